@@ -1,0 +1,1 @@
+"""Turns the sources under art/ into the files under assets/."""

@@ -1,0 +1,143 @@
+"""Trims pictures and packs them into assets/atlases/<name>.json and <name>-N.png."""
+
+import json
+from dataclasses import dataclass, field
+from pathlib import Path
+
+import numpy as np
+from PIL import Image
+
+from .files import ASSETS, cached, in_parallel, run, write_if_changed
+
+ATLASES = ASSETS / "atlases"
+PAGE_SIDE = 2048
+PADDING = 2
+FAINTEST_ALPHA = 3
+BLEED_TEXELS = 4
+
+
+@dataclass
+class Picture:
+    """One picture. Positions are texels from the image's top left."""
+
+    image: Image.Image
+    pivot: tuple = None  # The centre when left out.
+    border: tuple = None  # Nine-slice insets: left, top, right, bottom.
+    scale: float = 1  # Art pixels per texel.
+    points: dict = field(default_factory=dict)
+    trim: bool = True
+
+
+def pack(name, pictures, quantize=True):
+    """Writes the atlas for {key: Picture}. Quantizing (256 colours a page) suits all but wide smooth gradients."""
+    boxes = {key: _kept_box(picture) for key, picture in pictures.items()}
+    crops = {key: pictures[key].image.convert("RGBA").crop(box) for key, box in boxes.items()}
+    places = _place({key: crop.size for key, crop in crops.items()})
+    page_names = [f"{name}-{page}.png" for page in range(1 + max(page for page, _, _ in places.values()))]
+
+    def write_page(page):
+        placed = [(crops[key], x, y) for key, (on_page, x, y) in places.items() if on_page == page]
+        write_if_changed(ATLASES / page_names[page], _encode(_compose(placed), quantize))
+
+    in_parallel(write_page, range(len(page_names)))
+    for path in ATLASES.glob(f"{name}-[0-9]*.png"):
+        if path.name not in page_names:
+            path.unlink()
+
+    lines = [f"{_json(key)}:{_json(_entry(pictures[key], boxes[key], places[key]))}" for key in sorted(pictures)]
+    text = '{"pages":%s,"pictures":{\n%s\n}}\n' % (_json(page_names), ",\n".join(lines))
+    write_if_changed(ATLASES / f"{name}.json", text.encode())
+
+
+def _kept_box(picture):
+    if picture.border or not picture.trim:
+        return (0, 0, *picture.image.size)
+    visible = picture.image.convert("RGBA").getchannel("A").point(lambda alpha: alpha >= FAINTEST_ALPHA)
+    left, top, right, bottom = visible.getbbox() or (0, 0, 1, 1)
+    # One clear texel stays all round, so that a turned or scaled picture keeps a smooth edge.
+    return (max(left - 1, 0), max(top - 1, 0), min(right + 1, visible.width), min(bottom + 1, visible.height))
+
+
+def _place(sizes):
+    """{key: (page, x, y)}: tallest first, each as high as it can go under the first skyline with room."""
+    skylines = []
+    places = {}
+    for key in sorted(sizes, key=lambda key: (-sizes[key][1], -sizes[key][0], key)):
+        width, height = (side + 2 * PADDING for side in sizes[key])
+        if max(width, height) > PAGE_SIDE:
+            raise ValueError(f"{key} is too large for a page: {sizes[key]}")
+        page = 0
+        while True:
+            if page == len(skylines):
+                skylines.append(np.zeros(PAGE_SIDE, np.int16))
+            tops = np.lib.stride_tricks.sliding_window_view(skylines[page], width).max(axis=1)
+            x = int(tops.argmin())
+            y = int(tops[x])
+            if y + height <= PAGE_SIDE:
+                break
+            page += 1
+        skylines[page][x : x + width] = y + height
+        places[key] = (page, x + PADDING, y + PADDING)
+    return places
+
+
+def _compose(placed):
+    width = max(x + crop.width for crop, x, _ in placed) + PADDING
+    height = max(y + crop.height for crop, _, y in placed) + PADDING
+    page = Image.new("RGBA", (width + -width % 4, height + -height % 4))
+    for crop, x, y in placed:
+        extruded = np.pad(np.asarray(crop), ((PADDING, PADDING), (PADDING, PADDING), (0, 0)), mode="edge")
+        page.paste(Image.fromarray(extruded), (x - PADDING, y - PADDING))
+    return page
+
+
+def _bleed(page):
+    """Spreads colour into clear texels, so that filtering straight alpha draws no dark fringe."""
+    texels = np.array(page)
+    coloured = texels[..., 3] > 0
+    for _ in range(BLEED_TEXELS):
+        for shift, axis in ((1, 0), (-1, 0), (1, 1), (-1, 1)):
+            reached = np.roll(coloured, shift, axis) & ~coloured
+            texels[reached, :3] = np.roll(texels, shift, axis)[reached, :3]
+            coloured |= reached
+    return Image.fromarray(texels)
+
+
+def _encode(page, quantize):
+    def make(path):
+        if quantize:
+            page.save(path, compress_level=1)
+            path.write_bytes(run("pngquant", "--speed", 3, "--floyd=0.6", "--strip", "-", stdin=path.read_bytes()))
+        else:
+            _bleed(page).save(path, compress_level=8)
+
+    return cached(".png", [Path(__file__), page.size, page.tobytes(), quantize], make).read_bytes()
+
+
+def _entry(picture, box, place):
+    left, top, right, bottom = box
+    page, x, y = place
+    width, height = picture.image.size
+    entry = {
+        "page": page,
+        "rect": [x, y, right - left, bottom - top],
+        "size": [width, height],
+        "offset": [left, top],
+        "pivot": _numbers(picture.pivot or (width / 2, height / 2)),
+    }
+    if picture.border:
+        entry["border"] = _numbers(picture.border)
+    if picture.scale != 1:
+        entry["scale"] = round(picture.scale, 4)
+    if picture.points:
+        entry["points"] = {name: _numbers(point) for name, point in sorted(picture.points.items())}
+    return entry
+
+
+def _numbers(values):
+    rounded = (round(float(value), 1) for value in values)
+    return [int(value) if value.is_integer() else value for value in rounded]
+
+
+def _json(value):
+    return json.dumps(value, separators=(",", ":"))
