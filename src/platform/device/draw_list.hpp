@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/device/geometry.hpp"
+
+namespace gw::device {
+
+using TextureId = std::uint32_t;
+
+/// Plain white, whatever the texture coordinates.
+inline constexpr TextureId whiteTexture = 0;
+
+enum class Blend { Normal, Additive };
+
+/// Bottom left, bottom right, top right, top left.
+using Quad = std::array<Vec2, 4>;
+using Triangle = std::array<Vec2, 3>;
+
+inline Quad CornersOf(const Rect& rect) {
+    return {rect.min, Vec2{rect.max.x, rect.min.y}, rect.max, Vec2{rect.min.x, rect.max.y}};
+}
+
+/// What one frame shows, back to front. Positions are screen units; texture coordinates are texels with y down.
+class DrawList {
+public:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        /// Red, green, blue and straight alpha.
+        std::array<std::uint8_t, 4> color;
+    };
+
+    /// A run of quads, four vertices each, that one draw call can take.
+    struct Batch {
+        TextureId texture;
+        Blend blend;
+        std::optional<Rect> clip;
+        std::size_t firstVertex;
+        std::size_t vertexCount;
+    };
+
+    /// Empties the list and lifts the clip, but keeps the memory for the next frame.
+    void Clear();
+    /// Limits what is added from now on. Shapes wholly outside the clip or the screen are dropped.
+    void SetClip(std::optional<Rect> rect);
+    const std::optional<Rect>& Clip() const { return clip; }
+
+    /// Shows the texels of `uv` upright: `uv.min` lands on the top left corner.
+    void AddQuad(TextureId texture, const Quad& corners, const Rect& uv, Color color, Blend blend = Blend::Normal);
+    void AddQuad(TextureId texture, const Quad& corners, const Quad& uvs, Color color, Blend blend = Blend::Normal);
+    void AddTriangle(TextureId texture, const Triangle& corners, const Triangle& uvs, Color color,
+                     Blend blend = Blend::Normal);
+
+    int DrawCalls() const { return static_cast<int>(batches.size()); }
+    std::span<const Batch> Batches() const { return batches; }
+    std::span<const Vertex> Vertices() const { return vertices; }
+
+private:
+    Batch& BatchFor(TextureId texture, Blend blend);
+
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+    std::optional<Rect> clip;
+    Rect visible{{0, 0}, screenSize};
+};
+
+}  // namespace gw::device

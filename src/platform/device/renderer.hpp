@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/device/draw_list.hpp"
+
+namespace gw::device {
+
+class TextureSource;
+class Window;
+
+/// Keeps the textures and draws frames with them.
+class Renderer {
+public:
+    /// Without a window nothing is drawn or decoded.
+    explicit Renderer(std::filesystem::path assetsFolder);
+    ~Renderer();
+
+    /// Names a PNG file, relative to the asset folder, to be decoded when first drawn. Throws if it is missing.
+    TextureId LoadTexture(const std::filesystem::path& path);
+    /// The alpha, from 0 to 1, of a loaded file's texel (y down); 0 outside it.
+    float AlphaAt(TextureId texture, int x, int y);
+    /// Frees the memory of files not drawn since the previous call. Their ids stay good.
+    void EvictUnused();
+
+    /// Shows a frame, over black.
+    void Present(const DrawList& list);
+
+    /// For pictures that change, such as the glyph atlas or a video. The source must outlive its texture.
+    TextureId AddTexture(TextureSource& source);
+    void RemoveTexture(TextureId texture);
+
+    /// Draws in this window from now on. It must outlive the renderer.
+    void Attach(Window& target);
+    /// Draws a frame into a PNG file instead of showing it. Needs a window.
+    void SaveScreenshot(const DrawList& list, const std::filesystem::path& file);
+    /// Forgets what the graphics card holds, after it has lost it.
+    void ReloadAll();
+
+private:
+    struct Slot;
+
+    void Draw(const DrawList& list);
+
+    std::filesystem::path assetsFolder;
+    std::vector<Slot> slots;
+    std::map<std::filesystem::path, TextureId> idsByPath;
+    Window* window = nullptr;
+};
+
+}  // namespace gw::device
