@@ -3,11 +3,12 @@
 import argparse
 import time
 
-from . import contact_sheet, interface
+from . import contact_sheet, interface, models
 
 # Each family's targets() maps a target's name to the function that builds it.
 FAMILIES = {
     "interface": interface,
+    "models": models,
 }
 
 
