@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/scene/component.hpp"
+
+namespace gw {
+
+/// Builds assets/layouts/`layout`.xml as the last child of `parent` (null: of the current scene), and runs its
+/// creation steps at once. Throws LayoutError.
+Object* Instantiate(std::string_view layout, Object* parent);
+
+/// The same, giving the component T of the layout's root.
+template <class T>
+T* Instantiate(std::string_view layout, Object* parent) {
+    return Instantiate(layout, parent)->Find<T>("");
+}
+
+/// Builds a layout from its text.
+Object* InstantiateXml(std::string_view xml, Object* parent);
+
+using ComponentFactory = std::unique_ptr<Component> (*)();
+
+void RegisterComponent(std::string name, ComponentFactory factory);
+
+/// Lets layouts use a component, as a tag (`<image/>`) or by name (`component="SupplyDialog"`).
+template <class T>
+void RegisterComponent(std::string name) {
+    RegisterComponent(std::move(name), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
+}
+
+}  // namespace gw

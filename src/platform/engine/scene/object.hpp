@@ -1,0 +1,188 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/engine/handle.hpp"
+#include "platform/engine/math.hpp"
+
+namespace gw {
+
+class Component;
+class Visual;
+
+/// Sorting layers, from back to front.
+enum class Layer { Map, Armies, UI };
+
+/// A node of the scene tree: a place, a rectangle and some components. Its parent owns it; keep a Handle to it.
+///
+/// Sprites and widgets are the same kind of node. In the world a unit is 100 pixels of art; below a canvas it is an
+/// interface unit. y points up.
+class Object final : public Tracked {
+public:
+    ~Object() override;
+
+    /// The layout's `id`.
+    std::string name;
+
+    /// From the anchor in the parent's rectangle to this object's pivot. Without a rectangle: the local position.
+    Vec2 position{0, 0};
+    Vec2 scale{1, 1};
+    /// Degrees, counter-clockwise.
+    float rotation = 0;
+    /// The part of the parent's rectangle that this one hangs on, as fractions from its bottom left.
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    /// The point of its own rectangle that it is placed by, and turns and scales around.
+    Vec2 pivot{0.5f, 0.5f};
+    /// Added to the span of the anchors. While they are one point, this is the size.
+    Vec2 sizeDelta{0, 0};
+
+    /// Draw order is layer, then order, then the order of the tree. What is unset is the parent's.
+    std::optional<Layer> layer;
+    std::optional<int> order;
+    /// Multiplies the alpha of everything from here down.
+    float opacity = 1;
+    /// False lets the pointer pass through everything from here down.
+    bool takesInput = true;
+    /// True cuts drawing and taps from here down to this rectangle.
+    bool clips = false;
+    /// True makes this a screen canvas: it covers the screen wherever its parent and the camera are.
+    bool isScreen = false;
+
+    void SetActive(bool value);
+    bool IsActiveSelf() const { return activeSelf; }
+    /// Whether it and all its ancestors are active.
+    bool IsActive() const { return active; }
+
+    Object* Parent() const { return parent; }
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    Object* Child(int index) const { return children.at(static_cast<std::size_t>(index)).get(); }
+    /// A copy, so the tree may change while it is walked.
+    std::vector<Object*> Children() const;
+    /// Makes an empty last child.
+    Object* AddChild(std::string childName = {});
+    /// Moves it to the end of another parent's children, keeping its own fields. Null means the current scene.
+    void SetParent(Object* newParent);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(parent->ChildCount() - 1); }
+    /// Whether it is `ancestor` or stands below it.
+    bool IsWithin(const Object* ancestor) const;
+    /// Moves it out of its scene, so that it survives every later load.
+    void KeepAcrossScenes();
+    /// Hides it now and destroys it, with everything below it, at the end of the frame.
+    void Destroy();
+
+    /// Adds a component and runs its creation step.
+    template <class T, class... Args>
+    T* Add(Args&&... args) {
+        return static_cast<T*>(AddAndCreate(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    /// Its first component of a type, or null.
+    template <class T>
+    T* Get() const {
+        for (const auto& component : components) {
+            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        }
+        return nullptr;
+    }
+    /// The nearest component of a type on it or above it, or null.
+    template <class T>
+    T* GetAbove() const {
+        T* match = Get<T>();
+        return match || !parent ? match : parent->GetAbove<T>();
+    }
+    /// Every component of a type on it and below it, hidden or not, in the order of the tree.
+    template <class T>
+    std::vector<T*> GetAll() const {
+        std::vector<T*> matches;
+        for (Component* component : AllComponents()) {
+            if (auto* match = dynamic_cast<T*>(component)) matches.push_back(match);
+        }
+        return matches;
+    }
+
+    /// The nearest object with an id, from this one down, hidden or not; or that object's component T.
+    /// "row/buyBtn" looks for one id below another. A miss throws LayoutError, naming the file and the id.
+    template <class T = Object>
+    T* Find(std::string_view id) {
+        Object* found = TryFind(id);
+        T* match = nullptr;
+        if constexpr (std::is_same_v<T, Object>) {
+            match = found;
+        } else if (found) {
+            match = found->Get<T>();
+        }
+        if (!match) ThrowMissing(id, typeid(T));
+        return match;
+    }
+    Object* TryFind(std::string_view id);
+
+    Vec2 Size() const;
+    /// Sets `sizeDelta` so that the rectangle has this size.
+    void SetSize(Vec2 size) { sizeDelta += size - Size(); }
+    void SetAnchor(Vec2 anchor) { anchorMin = anchorMax = anchor; }
+    /// Its rectangle in its own space, where the pivot is the origin.
+    Rect LocalRect() const;
+    /// Its pivot as seen from the parent's pivot.
+    Vec2 LocalPosition() const;
+    void SetLocalPosition(Vec2 local) { position += local - LocalPosition(); }
+
+    /// A screen canvas stands in front of the camera, so its widgets have world positions too.
+    Vec2 WorldPosition() const { return ToWorld().origin; }
+    void SetWorldPosition(Vec2 world) { position = PositionAt(world); }
+    /// The `position` that would put it on a world point.
+    Vec2 PositionAt(Vec2 world) const;
+    /// In interface units from the screen's bottom left.
+    Vec2 ScreenPosition() const { return ToScreen().origin; }
+    void SetScreenPosition(Vec2 screen);
+    /// From its own space to the world, and to the screen.
+    Affine ToWorld() const;
+    Affine ToScreen() const;
+
+private:
+    friend class LayoutBuilder;
+    friend class SceneTree;
+    friend class VisualCollector;
+
+    Object() = default;
+
+    Component* Attach(std::unique_ptr<Component> component);
+    Component* AddAndCreate(std::unique_ptr<Component> component);
+    std::vector<Component*> AllComponents() const;
+    std::unique_ptr<Object> Detach();
+    void RefreshActive();
+    void PropagateActive(std::vector<Handle<Component>>& changed);
+    /// Its rectangle and its pivot, given the parent's rectangle.
+    Rect RectIn(const Rect& parentRect) const;
+    Vec2 PivotIn(const Rect& parentRect) const;
+    [[noreturn]] void ThrowMissing(std::string_view id, const std::type_info& type) const;
+
+    bool activeSelf = true;
+    bool active = true;
+    bool doomed = false;
+    Object* parent = nullptr;
+    std::vector<std::unique_ptr<Object>> children;
+    std::vector<std::unique_ptr<Component>> components;
+    std::vector<Visual*> visuals;
+    /// The layout file that it came from, for error messages.
+    std::string_view source;
+};
+
+inline Rect Object::RectIn(const Rect& parentRect) const {
+    const Vec2 size = isScreen ? screenSize : (anchorMax - anchorMin) * parentRect.Size() + sizeDelta;
+    return {-pivot * size, (1.0f - pivot) * size};
+}
+
+inline Vec2 Object::PivotIn(const Rect& parentRect) const {
+    return parentRect.min + (anchorMin + (anchorMax - anchorMin) * pivot) * parentRect.Size() + position;
+}
+
+}  // namespace gw

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <coroutine>
+#include <functional>
+#include <utility>
+
+#include "platform/engine/handle.hpp"
+#include "platform/engine/time/time.hpp"
+
+namespace gw {
+
+class Component;
+class Routine;
+
+/// A coroutine. It does nothing until a component starts it (`StartTask`) or another task awaits it.
+/// Write it as a member or free function that takes its arguments by value: a lambda's captures would not outlive
+/// the first wait.
+class [[nodiscard]] Task {
+public:
+    struct promise_type {
+        Routine* routine = nullptr;
+
+        Task get_return_object() { return Task(Frame::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { throw; }
+    };
+    using Frame = std::coroutine_handle<promise_type>;
+
+    Task(Task&& other) noexcept : frame(std::exchange(other.frame, {})) {}
+    ~Task() {
+        if (frame) frame.destroy();
+    }
+
+    bool await_ready() const { return false; }
+    void await_suspend(Frame caller);
+    void await_resume() const {}
+
+private:
+    friend class Routine;
+    explicit Task(Frame frame) : frame(frame) {}
+
+    Frame frame;
+};
+
+/// Names a started task. It may be kept after the task has ended.
+class TaskHandle {
+public:
+    TaskHandle() = default;
+    explicit TaskHandle(Routine* routine);
+
+    bool IsRunning() const;
+    /// Ends the task for good. One that stops itself runs on to its next wait.
+    void Stop() const;
+
+private:
+    Handle<Routine> routine;
+};
+
+/// What a task can `co_await`. Made by the functions below.
+struct Wait {
+    enum class Verdict { Stay, Resume, Abandon };
+
+    FrameTimer timer;
+    /// When set, this decides in place of the timer.
+    std::function<Verdict()> poll;
+    bool atEndOfFrame = false;
+
+    bool await_ready() const { return poll && poll() == Verdict::Resume; }
+    void await_suspend(Task::Frame caller);
+    void await_resume() const {}
+};
+
+/// A wait of 0 still takes a frame.
+Wait Seconds(float seconds, Clock clock = Clock::Game);
+Wait RealSeconds(float seconds);
+Wait NextFrame();
+/// Resumes after this frame has been laid out and drawn.
+Wait EndOfFrame();
+/// Goes on at once when the condition holds, and otherwise asks it again each frame.
+Wait Until(std::function<bool()> condition);
+
+/// The scheduler, driven by the engine.
+namespace tasks {
+
+TaskHandle Start(Component& host, Task task);
+void Step();
+void StepEndOfFrame();
+void Clear();
+
+}  // namespace tasks
+}  // namespace gw
