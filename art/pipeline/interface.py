@@ -1,15 +1,24 @@
 """The drawn pictures: every folder of art/interface/ but parts/ is an atlas, every SVG file in it a picture."""
 
+import io
 from functools import partial
 
 from . import atlas
 from .drawing import SOURCES, Drawing
-from .files import in_parallel
+from .files import ASSETS, in_parallel, write_if_changed
+
+APP_ICON_SIZE = (256, 256)
 
 
 def targets():
     folders = sorted(path for path in SOURCES.iterdir() if path.is_dir() and path.name != "parts")
-    return {folder.name: partial(build_atlas, folder) for folder in folders}
+    return {**{folder.name: partial(build_atlas, folder) for folder in folders}, "app_icon": build_app_icon}
+
+
+def build_app_icon():
+    encoded = io.BytesIO()
+    Drawing(SOURCES / "app_icon.svg").image(APP_ICON_SIZE).save(encoded, "PNG", optimize=True)
+    write_if_changed(ASSETS / "icon.png", encoded.getvalue())
 
 
 def build_atlas(folder):

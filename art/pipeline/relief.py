@@ -6,7 +6,7 @@ from PIL import Image, ImageFilter
 INK = (0x28, 0x24, 0x30)
 INK_TOLERANCE = 24
 LIGHT_STRENGTH = 0.42
-SHADE_TINT = (0.76, 0.70, 0.76)
+SHADE_TINT = (0.84, 0.77, 0.80)
 
 
 def apply(image, depth):
@@ -17,7 +17,7 @@ def apply(image, depth):
     paint = (1 - ink)[..., None]
 
     light = _reach(ink, 0.25 * depth, 0.6 * depth) * paint * LIGHT_STRENGTH
-    shade = _reach(ink, -0.5 * depth, -depth) * paint
+    shade = _reach(ink, -0.4 * depth, -0.85 * depth) * paint
     colour = colour + (255 - colour) * light * (1 - shade)
     colour = colour * (1 - shade * (1 - np.array(SHADE_TINT)))
     shaded = Image.fromarray(np.dstack([colour, alpha * 255]).round().astype(np.uint8))
@@ -32,14 +32,20 @@ def _reach(mask, dx, dy):
     steps = max(1, round(abs(dy)))
     swept = mask
     for step in range(1, steps + 1):
-        swept = np.maximum(swept, np.roll(mask, (round(dy * step / steps), round(dx * step / steps)), (0, 1)))
+        swept = np.maximum(swept, _slide(mask, dx * step / steps, dy * step / steps))
     return _blur(swept, abs(dy) / 8)[..., None]
 
 
 def _contour(ink, depth):
     grown = np.clip((_blur(ink, depth / 4) - 0.08) * 8, 0, 1)
-    dropped = np.roll(grown, round(depth / 3), 0)
+    dropped = _slide(grown, 0, depth / 3)
     return Image.fromarray((np.maximum(grown, dropped) * 255).astype(np.uint8))
+
+
+def _slide(mask, dx, dy):
+    dx, dy = round(dx), round(dy)
+    margin = max(abs(dx), abs(dy))
+    return np.pad(mask, margin)[margin - dy :, margin - dx :][: mask.shape[0], : mask.shape[1]]
 
 
 def _blur(mask, radius):
