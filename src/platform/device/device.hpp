@@ -16,6 +16,8 @@
 
 namespace gw::device {
 
+inline constexpr double frameSeconds = 1.0 / 60;
+
 struct DeviceOptions {
     std::filesystem::path assetsFolder;
     /// Made if it is missing, and locked against other copies of the game.

@@ -44,6 +44,7 @@ private:
     struct Slot;
 
     void Draw(const DrawList& list);
+    void Prepare(Slot& slot);
 
     std::filesystem::path assetsFolder;
     std::vector<Slot> slots;

@@ -1,0 +1,100 @@
+#include "platform/device/audio_output.hpp"
+
+#include <SDL_mixer.h>
+
+#include "platform/device/sdl.hpp"
+
+namespace gw::device {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int bufferSamples = 1024;
+constexpr int channelCount = 64;
+
+int ToMixVolume(float loudness) {
+    return static_cast<int>(std::lround(loudness * MIX_MAX_VOLUME));
+}
+
+class Loudspeaker final : public AudioOutput {
+public:
+    explicit Loudspeaker(std::filesystem::path assetsFolder) : assetsFolder(std::move(assetsFolder)) {
+        if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) != 0) ThrowSdlError(failure);
+        Mix_AllocateChannels(channelCount);
+    }
+
+    ~Loudspeaker() override {
+        music.reset();
+        chunks.clear();
+        Mix_CloseAudio();
+    }
+
+    void Start(VoiceId voice, const std::string& clip, Mixer mixer, bool loop, float loudness) override {
+        if (mixer == Mixer::Music) {
+            StartMusic(voice, clip, loop, loudness);
+        } else {
+            StartChunk(voice, clip, loop, loudness);
+        }
+    }
+
+    void Stop(VoiceId voice) override {
+        if (voice == musicVoice) music.reset();
+        if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+    }
+
+    void SetPaused(VoiceId voice, bool paused) override {
+        if (voice == musicVoice) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        if (const auto channel = ChannelOf(voice)) paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+    }
+
+    void SetLoudness(VoiceId voice, float loudness) override {
+        if (voice == musicVoice) Mix_VolumeMusic(ToMixVolume(loudness));
+        if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, ToMixVolume(loudness));
+    }
+
+private:
+    static constexpr std::string_view failure = "Cannot open the audio device";
+
+    void StartMusic(VoiceId voice, const std::string& clip, bool loop, float loudness) {
+        music.reset(Mix_LoadMUS((assetsFolder / clip).c_str()));
+        if (!music) return;
+        musicVoice = voice;
+        SetLoudness(voice, loudness);
+        Mix_PlayMusic(music.get(), loop ? -1 : 1);
+        SetPaused(voice, false);
+    }
+
+    void StartChunk(VoiceId voice, const std::string& clip, bool loop, float loudness) {
+        auto& chunk = chunks[clip];
+        if (!chunk) chunk.reset(Mix_LoadWAV((assetsFolder / clip).c_str()));
+        const int channel = Mix_GroupAvailable(-1);
+        if (!chunk || channel < 0) return;
+        channelVoices.at(channel) = voice;
+        SetLoudness(voice, loudness);
+        Mix_PlayChannel(channel, chunk.get(), loop ? -1 : 0);
+    }
+
+    std::optional<int> ChannelOf(VoiceId voice) const {
+        const auto found = std::ranges::find(channelVoices, voice);
+        if (found == channelVoices.end()) return std::nullopt;
+        return static_cast<int>(found - channelVoices.begin());
+    }
+
+    SdlSubsystem subsystem{SDL_INIT_AUDIO, failure};
+    std::filesystem::path assetsFolder;
+    std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> chunks;
+    std::array<VoiceId, channelCount> channelVoices{};
+    Owned<Mix_Music, Mix_FreeMusic> music;
+    VoiceId musicVoice = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> OpenLoudspeaker(const std::filesystem::path& assetsFolder) {
+    try {
+        return std::make_unique<Loudspeaker>(assetsFolder);
+    } catch (const Error&) {
+        return std::make_unique<AudioOutput>();
+    }
+}
+
+}  // namespace gw::device

@@ -1,0 +1,130 @@
+#include <ctime>
+#include <thread>
+
+#include "platform/device/audio_output.hpp"
+#include "platform/device/device.hpp"
+#include "platform/device/input_translator.hpp"
+#include "platform/device/notifier.hpp"
+#include "platform/device/window.hpp"
+
+namespace gw::device {
+namespace {
+
+using Type = InputEvent::Type;
+
+/// How long a signal, a due reminder or a click on one may go unnoticed in the background.
+constexpr double napSeconds = 0.2;
+
+/// Unlike the standard library's steady clock, this one runs on while the machine is suspended.
+double SecondsSinceBoot() {
+    timespec time{};
+    clock_gettime(CLOCK_BOOTTIME, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+void Sleep(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+class DesktopDevice final : public Device {
+public:
+    explicit DesktopDevice(const DeviceOptions& options)
+        : Device(options, OpenLoudspeaker(options.assetsFolder)),
+          window(Adopt(Window::Open(options.title, AssetsFolder() / "icon.png"))),
+          notifier(options.title, AssetsFolder() / "icon.png") {
+        SDL_StopTextInput();
+    }
+
+    std::optional<InputEvent> PollEvent() override {
+        if (events.empty()) Pump();
+        if (events.empty()) return std::nullopt;
+        InputEvent event = std::move(events.front());
+        events.pop_front();
+        return event;
+    }
+
+    // SDL's own wait polls every millisecond under some drivers, which costs more than napping.
+    void WaitForEvent(double maxSeconds) override {
+        const double deadline = Seconds() + maxSeconds;
+        for (Pump(); events.empty() && Seconds() < deadline; Pump()) Sleep(std::min(deadline - Seconds(), napSeconds));
+    }
+
+    void WaitForNextFrame() override {
+        const double now = Seconds();
+        nextFrameAt += frameSeconds;
+        if (nextFrameAt < now - frameSeconds) nextFrameAt = now;
+        Sleep(nextFrameAt - now);
+    }
+
+    double Seconds() const override { return SecondsSinceBoot() - startedAt; }
+
+    void SetTextInput(bool on) override {
+        translator.SetTextInput(on);
+        on ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+
+private:
+    bool LaunchBrowser(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
+
+    void Pump() {
+        PumpReminders();
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    }
+
+    void PumpReminders() {
+        const std::vector<Reminder> due = GetReminders().TakeDue();
+        if (!inBackground) return;
+        if (const auto id = notifier.TakeClick()) {
+            events.push_back({.type = Type::ReminderClicked, .reminderId = *id});
+            window.Restore();
+        } else if (!due.empty()) {
+            notifier.Show(due.back());
+        }
+    }
+
+    void Handle(const SDL_Event& event) {
+        // SDL turns SIGINT and SIGTERM into this event too.
+        if (event.type == SDL_QUIT) events.push_back({Type::Quit});
+        if (event.type == SDL_RENDER_DEVICE_RESET) GetRenderer().ReloadAll();
+        if (event.type == SDL_WINDOWEVENT) HandleWindow(event.window);
+        if (auto input = translator.Translate(event, window.SizeInPoints())) events.push_back(std::move(*input));
+    }
+
+    void HandleWindow(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+                SetInBackground(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                SetInBackground(false);
+                break;
+            default:
+                GetFonts().SetPixelDensity(window.PixelDensity());
+        }
+    }
+
+    void SetInBackground(bool background) {
+        if (background == inBackground) return;
+        inBackground = background;
+        GetAudio().SetSuspended(background);
+        if (!background) notifier.Withdraw();
+        events.push_back({background ? Type::Background : Type::Foreground});
+    }
+
+    Window& window;
+    Notifier notifier;
+    InputTranslator translator;
+    std::deque<InputEvent> events;
+    double startedAt = SecondsSinceBoot();
+    double nextFrameAt = 0;
+    bool inBackground = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Device> MakeDesktopDevice(const DeviceOptions& options) {
+    return std::make_unique<DesktopDevice>(options);
+}
+
+}  // namespace gw::device

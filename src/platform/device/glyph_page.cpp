@@ -1,0 +1,36 @@
+#include "platform/device/glyph_page.hpp"
+
+namespace gw::device {
+
+std::optional<Rect> GlyphPage::Add(const Image& image) {
+    Shelf* shelf = ShelfFor(image.size);
+    if (!shelf) return std::nullopt;
+    const glm::ivec2 topLeft{shelf->filled, shelf->top};
+    shelf->filled += image.size.x;
+    glyphs.push_back({topLeft, image});
+    return Rect{topLeft, topLeft + image.size};
+}
+
+GlyphPage::Shelf* GlyphPage::ShelfFor(glm::ivec2 size) {
+    constexpr int heightStep = 8;
+    const int height = (size.y + heightStep - 1) / heightStep * heightStep;
+    for (Shelf& shelf : shelves) {
+        if (shelf.height == height && shelf.filled + size.x <= side) return &shelf;
+    }
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    if (top + height > side || size.x > side) return nullptr;
+    return &shelves.emplace_back(Shelf{top, height});
+}
+
+void GlyphPage::Clear() {
+    shelves.clear();
+    glyphs.clear();
+    painted = 0;
+}
+
+void GlyphPage::Paint(const Upload& upload, bool blank) {
+    if (blank) painted = 0;
+    for (; painted < glyphs.size(); ++painted) upload(glyphs[painted].topLeft, glyphs[painted].image);
+}
+
+}  // namespace gw::device

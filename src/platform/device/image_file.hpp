@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/device/texture_source.hpp"
+
+namespace gw::device {
+
+/// Throws if the file is missing or damaged.
+Image LoadImage(const std::filesystem::path& file);
+/// Throws if the file cannot be written.
+void SavePng(Image image, const std::filesystem::path& file);
+
+}  // namespace gw::device

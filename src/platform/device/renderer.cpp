@@ -1,0 +1,117 @@
+#include "platform/device/renderer.hpp"
+
+#include "platform/device/image_file.hpp"
+#include "platform/device/window.hpp"
+
+namespace gw::device {
+namespace {
+
+struct AlphaMask {
+    explicit AlphaMask(const Image& image) : size(image.size), alphas(image.bytes.size() / Image::channels) {
+        for (std::size_t i = 0; i < alphas.size(); ++i) alphas[i] = image.bytes[i * Image::channels + 3];
+    }
+
+    float At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= size.x || y >= size.y) return 0;
+        return static_cast<float>(alphas[static_cast<std::size_t>(y) * size.x + x]) / 255;
+    }
+
+    glm::ivec2 size;
+    std::vector<std::uint8_t> alphas;
+};
+
+}  // namespace
+
+/// Holds a file, a source, or neither, which draws as white.
+struct Renderer::Slot {
+    std::filesystem::path file;
+    TextureSource* source = nullptr;
+    SdlTexture texture;
+    std::optional<AlphaMask> mask;
+    bool drawn = false;
+};
+
+Renderer::Renderer(std::filesystem::path assetsFolder) : assetsFolder(std::move(assetsFolder)), slots(1) {}
+
+Renderer::~Renderer() = default;
+
+TextureId Renderer::LoadTexture(const std::filesystem::path& path) {
+    const std::filesystem::path file = assetsFolder / path;
+    if (const auto known = idsByPath.find(file); known != idsByPath.end()) return known->second;
+    if (!std::filesystem::is_regular_file(file)) throw Error(fmt::format("The picture {} is missing", file.string()));
+    slots.push_back({.file = file});
+    return idsByPath[file] = static_cast<TextureId>(slots.size() - 1);
+}
+
+float Renderer::AlphaAt(TextureId texture, int x, int y) {
+    Slot& slot = slots.at(texture);
+    if (slot.file.empty()) return 1;
+    if (!slot.mask) slot.mask.emplace(LoadImage(slot.file));
+    return slot.mask->At(x, y);
+}
+
+void Renderer::EvictUnused() {
+    for (Slot& slot : slots) {
+        if (!slot.drawn && !slot.file.empty()) {
+            slot.texture.reset();
+            slot.mask.reset();
+        }
+        slot.drawn = false;
+    }
+}
+
+TextureId Renderer::AddTexture(TextureSource& source) {
+    slots.push_back({.source = &source});
+    return static_cast<TextureId>(slots.size() - 1);
+}
+
+void Renderer::RemoveTexture(TextureId texture) {
+    slots.at(texture) = {};
+}
+
+void Renderer::Attach(Window& target) {
+    window = &target;
+}
+
+void Renderer::ReloadAll() {
+    for (Slot& slot : slots) slot.texture.reset();
+}
+
+void Renderer::Present(const DrawList& list) {
+    if (!window || !window->IsOnDisplay()) return;
+    Draw(list);
+    window->Show();
+}
+
+void Renderer::SaveScreenshot(const DrawList& list, const std::filesystem::path& file) {
+    Draw(list);
+    SavePng(window->ReadPixels(), file);
+}
+
+void Renderer::Draw(const DrawList& list) {
+    window->BeginFrame();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Slot& slot = slots.at(batch.texture);
+        Prepare(slot);
+        window->Draw(batch, list.Vertices().subspan(batch.firstVertex, batch.vertexCount), slot.texture.get());
+    }
+}
+
+void Renderer::Prepare(Slot& slot) {
+    slot.drawn = true;
+    const bool blank = !slot.texture;
+    if (slot.source) {
+        if (blank) slot.texture = window->CreateTexture(slot.source->Size());
+        const auto upload = [&](glm::ivec2 topLeft, Image pixels) {
+            window->Upload(slot.texture.get(), topLeft, std::move(pixels));
+        };
+        slot.source->Paint(upload, blank);
+    } else if (blank && !slot.file.empty()) {
+        Image image = LoadImage(slot.file);
+        slot.texture = window->CreateTexture(image.size);
+        window->Upload(slot.texture.get(), {0, 0}, std::move(image));
+        window->BuildMipmaps(slot.texture.get());
+    }
+}
+
+}  // namespace gw::device

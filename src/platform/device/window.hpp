@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/device/draw_list.hpp"
+#include "platform/device/letterbox.hpp"
+#include "platform/device/sdl.hpp"
+
+namespace gw::device {
+
+/// A window and the graphics context that draws in it.
+class Window {
+public:
+    /// Resizable, at a size that fits the display. Throws if there is no display.
+    static std::unique_ptr<Window> Open(const std::string& title, const std::filesystem::path& icon);
+    /// Never shown, and needs no display.
+    static std::unique_ptr<Window> OpenOffscreen(glm::ivec2 size);
+
+    /// Real pixels to a screen unit.
+    float PixelDensity() const;
+    /// The size that pointer events are measured in, which is less than the pixels on a dense display.
+    Vec2 SizeInPoints() const;
+    bool IsOnDisplay() const { return onDisplay; }
+    /// Brings it back from being minimised.
+    void Restore();
+
+    SdlTexture CreateTexture(glm::ivec2 size);
+    void Upload(SDL_Texture* texture, glm::ivec2 topLeft, Image pixels);
+    /// Makes the texture look smooth when drawn small, where the driver allows it.
+    void BuildMipmaps(SDL_Texture* texture);
+
+    void BeginFrame();
+    /// A null texture is white.
+    void Draw(const DrawList::Batch& batch, std::span<const DrawList::Vertex> quads, SDL_Texture* texture);
+    /// What has been drawn since `BeginFrame`.
+    Image ReadPixels();
+    void Show();
+
+private:
+    Window();
+
+    void Create(const std::string& title, glm::ivec2 size, Uint32 windowFlags, Uint32 rendererFlags);
+    Vec2 SizeInPixels() const;
+    SDL_BlendMode ModeOf(Blend blend) const;
+    void Clip(const std::optional<Rect>& clip);
+    void Convert(std::span<const DrawList::Vertex> quads, Vec2 textureSize);
+
+    SdlSubsystem video;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> context;
+    /// Keeps filtering from darkening the edges of pictures. Only SDL's software fallback cannot blend that way.
+    bool premultiplied = false;
+    bool onDisplay = false;
+    Letterbox box{screenSize};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+}  // namespace gw::device
