@@ -84,4 +84,7 @@ struct Insets {
 /// A colour declared in the styles. Throws LayoutError for an unknown name.
 Color NamedColor(std::string_view name);
 
+/// The words of a list with spaces between them.
+std::vector<std::string_view> SplitWords(std::string_view text);
+
 }  // namespace gw

@@ -26,10 +26,18 @@ using ComponentFactory = std::unique_ptr<Component> (*)();
 
 void RegisterComponent(std::string name, ComponentFactory factory);
 
+/// Adds a component to every element that has an attribute.
+void RegisterComponentForAttribute(std::string attribute, ComponentFactory factory);
+
+template <class T>
+std::unique_ptr<Component> MakeComponent() {
+    return std::make_unique<T>();
+}
+
 /// Lets layouts use a component, as a tag (`<image/>`) or by name (`component="SupplyDialog"`).
 template <class T>
 void RegisterComponent(std::string name) {
-    RegisterComponent(std::move(name), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
+    RegisterComponent(std::move(name), MakeComponent<T>);
 }
 
 }  // namespace gw

@@ -85,6 +85,8 @@ public:
     T* Add(Args&&... args) {
         return static_cast<T*>(AddAndCreate(std::make_unique<T>(std::forward<Args>(args)...)));
     }
+    /// A copy of the list of its own components.
+    std::vector<Component*> Components() const;
     /// Its first component of a type, or null.
     template <class T>
     T* Get() const {

@@ -31,7 +31,8 @@ private:
 
     static void Open();
     static void Close();
-    static void RunPendingLoad();
+    /// False when no load was waiting.
+    static bool RunPendingLoad();
     /// Claims instances and runs the creation steps of newly built components, in the order given.
     static void Create(const std::vector<Component*>& components);
     /// Lists a component that has begun to run for its start and its updates.

@@ -76,7 +76,7 @@ struct Wait {
 Wait Seconds(float seconds, Clock clock = Clock::Game);
 Wait RealSeconds(float seconds);
 Wait NextFrame();
-/// Resumes after this frame has been laid out and drawn.
+/// Resumes after this frame has been laid out.
 Wait EndOfFrame();
 /// Goes on at once when the condition holds, and otherwise asks it again each frame.
 Wait Until(std::function<bool()> condition);

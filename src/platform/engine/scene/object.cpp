@@ -1,0 +1,205 @@
+#include "platform/engine/scene/object.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include "platform/engine/layout/attributes.hpp"
+#include "platform/engine/render/camera.hpp"
+#include "platform/engine/render/visual.hpp"
+#include "platform/engine/scene/scene_tree.hpp"
+
+namespace gw {
+namespace {
+
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
+    return name ? name.get() : type.name();
+}
+
+Object* FindNearest(Object* from, std::string_view id, bool includeSelf) {
+    if (includeSelf && from->name == id) return from;
+    std::vector<Object*> queue = from->Children();
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        Object* object = queue[next];
+        if (object->name == id) return object;
+        for (int i = 0; i < object->ChildCount(); ++i) queue.push_back(object->Child(i));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Object::~Object() = default;
+
+void Object::SetActive(bool value) {
+    if (activeSelf == value || doomed) return;
+    activeSelf = value;
+    RefreshActive();
+}
+
+void Object::RefreshActive() {
+    // The flags of the whole branch are settled first: the callbacks may change the tree again.
+    std::vector<Handle<Component>> changed;
+    PropagateActive(changed);
+    for (const Handle<Component>& component : changed) {
+        if (component) component->Refresh();
+    }
+}
+
+void Object::PropagateActive(std::vector<Handle<Component>>& changed) {
+    const bool now = activeSelf && (!parent || parent->active);
+    if (now == active) return;
+    active = now;
+    for (const auto& child : children) child->PropagateActive(changed);
+    for (const auto& component : components) {
+        if (!active) component->StopAllTasks();
+        changed.emplace_back(component.get());
+    }
+}
+
+std::vector<Object*> Object::Children() const {
+    std::vector<Object*> copy;
+    copy.reserve(children.size());
+    for (const auto& child : children) copy.push_back(child.get());
+    return copy;
+}
+
+Object* Object::AddChild(std::string childName) {
+    Object* child = children.emplace_back(new Object).get();
+    child->name = std::move(childName);
+    child->parent = this;
+    child->active = active;
+    child->source = source;
+    return child;
+}
+
+std::unique_ptr<Object> Object::Detach() {
+    const auto slot = parent->children.begin() + SiblingIndex();
+    std::unique_ptr<Object> self = std::move(*slot);
+    parent->children.erase(slot);
+    parent = nullptr;
+    return self;
+}
+
+void Object::SetParent(Object* newParent) {
+    if (!newParent) newParent = SceneTree::Scene();
+    if (newParent->IsWithin(this)) throw std::logic_error(fmt::format("\"{}\" cannot stand below itself", name));
+    std::unique_ptr<Object> self = Detach();
+    newParent->children.push_back(std::move(self));
+    parent = newParent;
+    RefreshActive();
+}
+
+int Object::SiblingIndex() const {
+    const auto slot = std::ranges::find(parent->children, this, &std::unique_ptr<Object>::get);
+    return static_cast<int>(slot - parent->children.begin());
+}
+
+void Object::SetSiblingIndex(int index) {
+    const auto from = parent->children.begin() + SiblingIndex();
+    const auto to = parent->children.begin() + std::clamp(index, 0, parent->ChildCount() - 1);
+    if (from < to) {
+        std::rotate(from, from + 1, to + 1);
+    } else {
+        std::rotate(to, from, from + 1);
+    }
+}
+
+bool Object::IsWithin(const Object* ancestor) const {
+    return this == ancestor || (parent && parent->IsWithin(ancestor));
+}
+
+void Object::KeepAcrossScenes() {
+    if (!IsWithin(SceneTree::Survivors())) SetParent(SceneTree::Survivors());
+}
+
+void Object::Destroy() {
+    if (doomed) return;
+    doomed = true;
+    SceneTree::Doom(*this);
+    activeSelf = false;
+    RefreshActive();
+}
+
+Component* Object::Attach(std::unique_ptr<Component> component) {
+    component->object = this;
+    if (auto* visual = dynamic_cast<Visual*>(component.get())) visuals.push_back(visual);
+    return components.emplace_back(std::move(component)).get();
+}
+
+Component* Object::AddAndCreate(std::unique_ptr<Component> component) {
+    Component* added = Attach(std::move(component));
+    SceneTree::Create({added});
+    return added;
+}
+
+std::vector<Component*> Object::Components() const {
+    std::vector<Component*> copy;
+    for (const auto& component : components) copy.push_back(component.get());
+    return copy;
+}
+
+std::vector<Component*> Object::AllComponents() const {
+    std::vector<Component*> all;
+    std::vector<const Object*> stack{this};
+    while (!stack.empty()) {
+        const Object* object = stack.back();
+        stack.pop_back();
+        for (const auto& component : object->components) all.push_back(component.get());
+        for (int i = object->ChildCount() - 1; i >= 0; --i) stack.push_back(object->Child(i));
+    }
+    return all;
+}
+
+Object* Object::TryFind(std::string_view id) {
+    Object* found = this;
+    for (bool first = true; found && !id.empty(); first = false) {
+        const std::size_t slash = id.find('/');
+        found = FindNearest(found, id.substr(0, slash), first);
+        id = slash == std::string_view::npos ? "" : id.substr(slash + 1);
+    }
+    return found;
+}
+
+void Object::ThrowMissing(std::string_view id, const std::type_info& type) const {
+    throw LayoutError(fmt::format("{}: no {} with the id \"{}\" in \"{}\"", source, TypeName(type), id, name));
+}
+
+Rect Object::LocalRect() const {
+    const bool stretches = parent && anchorMin != anchorMax;
+    return RectIn(stretches ? parent->LocalRect() : Rect{});
+}
+
+Vec2 Object::Size() const {
+    return LocalRect().Size();
+}
+
+Vec2 Object::LocalPosition() const {
+    return parent ? PivotIn(parent->LocalRect()) : position;
+}
+
+Affine Object::ToWorld() const {
+    if (isScreen) return Camera::ScreenToWorld() * ToScreen();
+    const Affine local = Affine::From(LocalPosition(), rotation, scale);
+    return parent ? parent->ToWorld() * local : local;
+}
+
+Affine Object::ToScreen() const {
+    if (isScreen) return Affine::From(pivot * screenSize + position, rotation, scale);
+    return (parent ? parent->ToScreen() : Camera::WorldToScreen()) * Affine::From(LocalPosition(), rotation, scale);
+}
+
+Vec2 Object::PositionAt(Vec2 world) const {
+    return position + parent->ToWorld().Inverse().Point(world) - LocalPosition();
+}
+
+void Object::SetScreenPosition(Vec2 screen) {
+    SetLocalPosition(parent->ToScreen().Inverse().Point(screen));
+}
+
+}  // namespace gw
