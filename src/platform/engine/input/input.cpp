@@ -116,7 +116,8 @@ void EndPress(bool mayClick) {
 void Zoom(Vec2 position, float factor) {
     const Hit hit = HitAt(position);
     const float notches = std::log(factor) / std::log(zoomPerNotch);
-    const Target taker = FindTarget(hit.object, [notches](PointerHandler& handler) { return handler.OnWheel(notches); });
+    const Target taker =
+        FindTarget(hit.object, [notches](PointerHandler& handler) { return handler.OnWheel(notches); });
     if (!taker.GetObject() && hit.onMap) Input::OnMapZoom.Raise(position, factor);
 }
 
