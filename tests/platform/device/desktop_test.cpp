@@ -1,0 +1,98 @@
+#include <csignal>
+
+#include "platform/device/device_test.hpp"
+#include "platform/device/input_translator.hpp"
+
+namespace gw::device {
+namespace {
+
+using Type = InputEvent::Type;
+
+/// Half the screen's size, with bars of 100 at the sides.
+constexpr Vec2 wideWindow{821, 1104};
+
+TEST(DeviceInput, ClicksAndPinchesLandInScreenUnits) {
+    InputTranslator translator;
+    const auto click = [&](Uint8 button, int x, int y) {
+        return translator.Translate({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .x = x, .y = y}}, wideWindow);
+    };
+    EXPECT_EQ(click(SDL_BUTTON_LEFT, 100, 1104).value().position, Vec2(0, 0));
+    EXPECT_EQ(click(SDL_BUTTON_LEFT, 721, 0).value().position, screenSize);
+    EXPECT_FALSE(click(SDL_BUTTON_RIGHT, 300, 300));
+
+    const auto touch = [&](Uint32 type, SDL_FingerID finger, float y) {
+        return translator.Translate({.tfinger = {.type = type, .fingerId = finger, .x = 0.5f, .y = y}}, wideWindow);
+    };
+    EXPECT_FALSE(touch(SDL_FINGERDOWN, 1, 0.25f));
+    EXPECT_FALSE(touch(SDL_FINGERDOWN, 2, 0.5f));
+    const InputEvent pinch = touch(SDL_FINGERMOTION, 2, 0.75f).value();
+    EXPECT_FLOAT_EQ(pinch.zoom, 2);
+    EXPECT_EQ(pinch.position, screenSize * 0.5f);
+    touch(SDL_FINGERUP, 1, 0.25f);
+    EXPECT_FALSE(touch(SDL_FINGERMOTION, 2, 0.9f));
+}
+
+TEST(DeviceInput, TextComesCleanAndOnlyWhenAskedFor) {
+    InputTranslator translator;
+    SDL_Event typed{.text = {.type = SDL_TEXTINPUT}};
+    std::ranges::copy(std::string_view("é\n\x1b\xff"), typed.text.text);
+    EXPECT_FALSE(translator.Translate(typed, wideWindow));
+    translator.SetTextInput(true);
+    EXPECT_EQ(translator.Translate(typed, wideWindow).value().text, "é \uFFFD");
+}
+
+class DeviceDesktop : public FolderTest {
+protected:
+    DeviceDesktop() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+};
+
+TEST_F(DeviceDesktop, RefusesToStartWithoutADisplay) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(name);
+    setenv("SDL_VIDEODRIVER", "x11,offscreen", 1);
+    EXPECT_THAT([&] { MakeDesktopDevice({"assets", folder}); }, FailsNaming("no display"));
+}
+
+TEST_F(DeviceDesktop, ReportsMinimisingAndSignalsButNotLosingTheKeyboard) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const auto device = MakeDesktopDevice({"assets", folder});
+    for (const Uint8 change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED,
+                               SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = change}};
+        SDL_PushEvent(&event);
+    }
+    std::raise(SIGTERM);
+
+    std::vector<Type> seen;
+    while (const auto event = device->PollEvent()) seen.push_back(event->type);
+    EXPECT_THAT(seen, testing::ElementsAre(Type::Background, Type::Foreground, Type::Quit));
+}
+
+using DeviceServices = DeviceTest;
+
+TEST_F(DeviceServices, OnlyWebPagesOpen) {
+    for (const char* url : {"", "https://", "file:///etc/passwd", "--help", "javascript:1", "http://a b", "http://a\n"}) {
+        EXPECT_FALSE(device.OpenPage(url)) << url;
+    }
+    EXPECT_TRUE(device.OpenPage("https://example.org/?a=1&b"));
+    EXPECT_THAT(device.OpenedPages(), testing::ElementsAre("https://example.org/?a=1&b"));
+}
+
+TEST_F(DeviceServices, RemindersShowInOrderAndOnlyInTheBackground) {
+    Reminders& reminders = device.GetReminders();
+    reminders.Schedule("", "while playing", 5);
+    reminders.Schedule("", "second", 40);
+    reminders.Schedule("", "first", 30);
+    reminders.Schedule("", "not yet", 100);
+    reminders.Cancel(reminders.Schedule("", "cancelled", 35));
+    device.Advance(10);
+    device.Inject({Type::Background});
+    reminders.Schedule("", "already past", -1);
+    device.Advance(50);
+
+    using testing::Field;
+    EXPECT_THAT(device.ShownReminders(),
+                testing::ElementsAre(Field(&Reminder::text, "first"), Field(&Reminder::text, "second")));
+}
+
+}  // namespace
+}  // namespace gw::device

@@ -1,0 +1,146 @@
+#include "platform/device/device_test.hpp"
+#include "platform/device/image_file.hpp"
+#include "platform/device/video.hpp"
+
+namespace gw::device {
+namespace {
+
+const Quad wholeScreen = CornersOf({{0, 0}, screenSize});
+
+TEST(DrawList, MergesRunsOfOneStateAndDropsWhatCannotBeSeen) {
+    DrawList list;
+    const auto add = [&](TextureId texture, Vec2 at, Blend blend = Blend::Normal, Color color = {}) {
+        list.AddQuad(texture, CornersOf({at, at + 10.0f}), Rect{}, color, blend);
+    };
+    add(1, {0, 0});
+    add(2, {-50, 0});
+    add(2, {0, 0}, Blend::Normal, Color{}.WithAlpha(0));
+    add(1, {500, 500});
+    EXPECT_EQ(list.DrawCalls(), 1);
+
+    add(1, {0, 0}, Blend::Additive);
+    list.SetClip(Rect{{0, 0}, {100, 100}});
+    add(1, {0, 0}, Blend::Additive);
+    add(2, {500, 500});
+    EXPECT_EQ(list.DrawCalls(), 3);
+    EXPECT_EQ(list.Vertices().size(), 16u);
+}
+
+class DeviceDrawing : public DeviceTest {
+protected:
+    TextureId TextureOf(glm::ivec2 size, std::vector<std::uint8_t> bytes) {
+        Image image(size);
+        image.bytes = std::move(bytes);
+        SavePng(image, folder / "texture.png");
+        return renderer.LoadTexture(folder / "texture.png");
+    }
+
+    void Shoot() {
+        device.SaveScreenshot(list, folder / "shot.png");
+        shot = LoadImage(folder / "shot.png");
+    }
+
+    testing::AssertionResult Shows(Vec2 point, std::uint32_t rgb, int tolerance = 6) {
+        const glm::ivec2 pixel = Vec2{point.x, screenSize.y - point.y} / 2.0f;
+        const std::uint8_t* seen = shot.At(pixel.x, pixel.y);
+        for (int i = 0; i < 3; ++i) {
+            if (std::abs(seen[i] - static_cast<int>(rgb >> (16 - 8 * i) & 0xff)) > tolerance) {
+                return testing::AssertionFailure() << fmt::format("#{:02x}", fmt::join(seen, seen + 3, ""));
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    Renderer& renderer = device.GetRenderer();
+    DrawList list;
+    Image shot;
+};
+
+TEST_F(DeviceDrawing, BlendsAndClipsWithYUp) {
+    list.AddQuad(whiteTexture, wholeScreen, Rect{}, Color::Hex(0x000080));
+    list.SetClip(Rect{{0, 0}, {400, 400}});
+    list.AddQuad(whiteTexture, wholeScreen, Rect{}, Color::Hex(0xff0000, 0.5f));
+    list.SetClip(std::nullopt);
+    list.AddTriangle(whiteTexture, {Vec2{600, 0}, {1200, 0}, {1200, 600}}, {}, Color::Hex(0x00ff00, 0.5f),
+                     Blend::Additive);
+    Shoot();
+    EXPECT_EQ(shot.size, glm::ivec2(621, 1104));
+    EXPECT_TRUE(Shows({200, 396}, 0x800040));
+    EXPECT_TRUE(Shows({200, 404}, 0x000080));
+    EXPECT_TRUE(Shows({1100, 100}, 0x008080));
+    EXPECT_TRUE(Shows({700, 500}, 0x000080));
+}
+
+TEST_F(DeviceDrawing, PicturesStandUprightWithoutDarkFringesEvenAfterEviction) {
+    const TextureId redOverClear = TextureOf({1, 2}, {255, 0, 0, 255, 0, 0, 0, 0});
+    EXPECT_EQ(renderer.AlphaAt(redOverClear, 0, 0), 1);
+    EXPECT_EQ(renderer.AlphaAt(redOverClear, 0, 1), 0);
+    EXPECT_EQ(renderer.AlphaAt(redOverClear, 1, 0), 0);
+    list.AddQuad(whiteTexture, wholeScreen, Rect{}, {});
+    list.AddQuad(redOverClear, wholeScreen, Rect{{0, 0}, {1, 2}}, {});
+    Shoot();
+    renderer.EvictUnused();
+    renderer.EvictUnused();
+    Shoot();
+    EXPECT_TRUE(Shows({600, 2100}, 0xff0000));
+    EXPECT_TRUE(Shows({600, 1104}, 0xff8080));
+    EXPECT_TRUE(Shows({600, 100}, 0xffffff));
+}
+
+TEST_F(DeviceDrawing, ThinLinesSurviveShrinking) {
+    constexpr int side = 128;
+    std::vector<std::uint8_t> stripes;
+    for (int i = 0; i < side * side; ++i) {
+        const std::uint8_t level = i % 4 == 0 ? 255 : 0;
+        stripes.insert(stripes.end(), {level, level, level, 255});
+    }
+    list.AddQuad(TextureOf({side, side}, stripes), CornersOf({{0, 0}, {32, 32}}), Rect{{0, 0}, {side, side}}, {});
+    Shoot();
+    EXPECT_TRUE(Shows({16, 16}, 0x404040));
+}
+
+TEST_F(DeviceDrawing, AnOutlineSurroundsItsGlyph) {
+    for (const auto& [outline, rgb] : {std::pair{20.0f, 0x0000ffu}, {0.0f, 0xffff00u}}) {
+        const GlyphQuad glyph = device.GetFonts().Glyph('L', 400, outline);
+        list.AddQuad(glyph.texture, CornersOf({glyph.bounds.min + 100.0f, glyph.bounds.max + 100.0f}), glyph.uv,
+                     Color::Hex(rgb));
+    }
+    Shoot();
+    EXPECT_TRUE(Shows({240, 120}, 0xffff00));
+    EXPECT_TRUE(Shows({240, 90}, 0x0000ff));
+    EXPECT_TRUE(Shows({240, 350}, 0x000000));
+}
+
+TEST_F(DeviceDrawing, AVideoFollowsItsTimeAndLoopsOrEnds) {
+    Video looping(renderer, Sample("red_then_blue.ogv"), true);
+    Video once(renderer, Sample("red_then_blue.ogv"), false);
+    EXPECT_FLOAT_EQ(once.Length(), 2);
+    EXPECT_EQ(once.Size(), Vec2(34, 50));
+    list.AddQuad(looping.Texture(), CornersOf({{0, 0}, {200, 200}}), Rect{{0, 0}, looping.Size()}, {});
+    list.AddQuad(once.Texture(), CornersOf({{200, 0}, {400, 200}}), Rect{{0, 0}, once.Size()}, {});
+
+    const struct {
+        float step;
+        std::uint32_t looping, once;
+        bool ended;
+    } moments[] = {{0.95f, 0xff0000, 0xff0000, false}, {0.1f, 0x0000ff, 0x0000ff, false}, {1.2f, 0xff0000, 0x0000ff, true}};
+    for (const auto& moment : moments) {
+        looping.Advance(moment.step);
+        once.Advance(moment.step);
+        Shoot();
+        EXPECT_TRUE(Shows({100, 100}, moment.looping, 16));
+        EXPECT_TRUE(Shows({300, 100}, moment.once, 16));
+        EXPECT_EQ(once.HasEnded(), moment.ended);
+        EXPECT_FALSE(looping.HasEnded());
+    }
+}
+
+TEST_F(DeviceDrawing, BadFilesAreNamed) {
+    EXPECT_THAT([&] { renderer.LoadTexture("none.png"); }, FailsNaming("none.png"));
+    EXPECT_THAT([&] { renderer.AlphaAt(renderer.LoadTexture(Put("bad.png", "?")), 0, 0); }, FailsNaming("bad.png"));
+    EXPECT_THAT([&] { Video(renderer, "none.ogv", false); }, FailsNaming("none.ogv"));
+    EXPECT_THAT([&] { Video(renderer, Sample("half_second.ogg"), false); }, FailsNaming("half_second.ogg"));
+}
+
+}  // namespace
+}  // namespace gw::device
