@@ -54,7 +54,8 @@ TEST_F(DeviceAudio, DecibelsReachOnlyTheirOwnMixersVoices) {
     };
     auto output = std::make_unique<Meter>();
     auto& loudness = output->loudness;
-    Audio metered("", [] { return 0.0; }, std::move(output));
+    Audio metered(
+        "", [] { return 0.0; }, std::move(output));
     const VoiceId sound = metered.Play(clip, Mixer::Sound, {.gain = 0.5f});
     const VoiceId music = metered.Play(clip, Mixer::Music);
     metered.SetVolume(Mixer::Sound, -20);
@@ -65,7 +66,8 @@ TEST_F(DeviceAudio, DecibelsReachOnlyTheirOwnMixersVoices) {
 TEST_F(DeviceAudio, WorksTheSameWithAndWithoutAnAudioDevice) {
     for (const char* driver : {"dummy", "no such driver"}) {
         setenv("SDL_AUDIODRIVER", driver, 1);
-        Audio real("", [] { return 0.0; }, OpenLoudspeaker(""));
+        Audio real(
+            "", [] { return 0.0; }, OpenLoudspeaker(""));
         for (int i = 0; i < 100; ++i) real.Play(clip, Mixer::Sound);
         const VoiceId music = real.Play(clip, Mixer::Music);
         EXPECT_TRUE(real.IsPlaying(music));

@@ -14,7 +14,8 @@ constexpr Vec2 wideWindow{821, 1104};
 TEST(DeviceInput, ClicksAndPinchesLandInScreenUnits) {
     InputTranslator translator;
     const auto click = [&](Uint8 button, int x, int y) {
-        return translator.Translate({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .x = x, .y = y}}, wideWindow);
+        return translator.Translate({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .x = x, .y = y}},
+                                    wideWindow);
     };
     EXPECT_EQ(click(SDL_BUTTON_LEFT, 100, 1104).value().position, Vec2(0, 0));
     EXPECT_EQ(click(SDL_BUTTON_LEFT, 721, 0).value().position, screenSize);
@@ -70,7 +71,8 @@ TEST_F(DeviceDesktop, ReportsMinimisingAndSignalsButNotLosingTheKeyboard) {
 using DeviceServices = DeviceTest;
 
 TEST_F(DeviceServices, OnlyWebPagesOpen) {
-    for (const char* url : {"", "https://", "file:///etc/passwd", "--help", "javascript:1", "http://a b", "http://a\n"}) {
+    for (const char* url :
+         {"", "https://", "file:///etc/passwd", "--help", "javascript:1", "http://a b", "http://a\n"}) {
         EXPECT_FALSE(device.OpenPage(url)) << url;
     }
     EXPECT_TRUE(device.OpenPage("https://example.org/?a=1&b"));

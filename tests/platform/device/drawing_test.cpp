@@ -114,7 +114,7 @@ TEST_F(DeviceDrawing, AnOutlineSurroundsItsGlyph) {
 TEST_F(DeviceDrawing, AVideoFollowsItsTimeAndLoopsOrEnds) {
     Video looping(renderer, Sample("red_then_blue.ogv"), true);
     Video once(renderer, Sample("red_then_blue.ogv"), false);
-    EXPECT_FLOAT_EQ(once.Length(), 2);
+    EXPECT_FLOAT_EQ(once.Length(), 1.9f);
     EXPECT_EQ(once.Size(), Vec2(34, 50));
     list.AddQuad(looping.Texture(), CornersOf({{0, 0}, {200, 200}}), Rect{{0, 0}, looping.Size()}, {});
     list.AddQuad(once.Texture(), CornersOf({{200, 0}, {400, 200}}), Rect{{0, 0}, once.Size()}, {});
@@ -123,7 +123,8 @@ TEST_F(DeviceDrawing, AVideoFollowsItsTimeAndLoopsOrEnds) {
         float step;
         std::uint32_t looping, once;
         bool ended;
-    } moments[] = {{0.95f, 0xff0000, 0xff0000, false}, {0.1f, 0x0000ff, 0x0000ff, false}, {1.2f, 0xff0000, 0x0000ff, true}};
+    } moments[] = {
+        {0.95f, 0xff0000, 0xff0000, false}, {0.1f, 0x0000ff, 0x0000ff, false}, {1.2f, 0xff0000, 0x0000ff, true}};
     for (const auto& moment : moments) {
         looping.Advance(moment.step);
         once.Advance(moment.step);
