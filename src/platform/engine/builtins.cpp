@@ -4,6 +4,9 @@
 #include "platform/engine/layout/layout.hpp"
 #include "platform/engine/render/camera.hpp"
 #include "platform/engine/render/sprite.hpp"
+#include "platform/engine/world/collider.hpp"
+#include "platform/engine/world/particle_system.hpp"
+#include "platform/engine/world/touch_camera.hpp"
 
 namespace gw {
 
@@ -11,6 +14,9 @@ void RegisterBuiltins() {
     RegisterComponent<Camera>("camera");
     RegisterComponent<Sprite>("sprite");
     RegisterComponent<TouchArea>("touch");
+    RegisterComponent<ParticleSystem>("particles");
+    RegisterComponentForAttribute("collider", MakeComponent<Collider>);
+    RegisterComponentForAttribute("map-bounds", MakeComponent<TouchCamera>);
 }
 
 }  // namespace gw

@@ -9,6 +9,7 @@
 #include "platform/engine/random.hpp"
 #include "platform/engine/scene/scene_tree.hpp"
 #include "platform/engine/time/tween.hpp"
+#include "platform/engine/world/collider.hpp"
 
 namespace gw {
 namespace {
@@ -122,6 +123,7 @@ void Engine::RunFrame() {
     SceneTree::RunUpdates();
     tasks::Step();
     tweens::Step();
+    Collider::StepAll();
     // What was made or shown during this frame starts before it is first seen.
     SceneTree::RunStarts();
     tasks::StepEndOfFrame();

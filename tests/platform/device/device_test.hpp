@@ -7,16 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/headless_device.hpp"
-#include "platform/device/secure_random.hpp"
+#include "support/temp_folder.hpp"
 
 namespace gw::device {
 
 /// Gives each test a folder of its own.
 class FolderTest : public testing::Test {
 protected:
-    FolderTest() { std::filesystem::create_directories(folder); }
-    ~FolderTest() override { std::filesystem::remove_all(folder); }
-
     std::filesystem::path Put(const std::string& name, std::string_view contents) const {
         std::ofstream(folder / name) << contents;
         return folder / name;
@@ -26,7 +23,8 @@ protected:
         return std::filesystem::absolute("tests/platform/device/data") / name;
     }
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("goldwall " + SecureRandomHex(8));
+    TempFolder temporary;
+    const std::filesystem::path folder = temporary.Path();
 };
 
 class DeviceTest : public FolderTest {
