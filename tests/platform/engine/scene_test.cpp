@@ -46,7 +46,8 @@ protected:
 };
 
 TEST_F(SceneTest, EverythingIsCreatedAtOnceAndStartsInItsStatedOrderWhenFirstShown) {
-    Object* root = Build(R"(<probe id="a"><probe id="late" start-order="1"/><probe id="hidden" active="false"/></probe>)");
+    Object* root =
+        Build(R"(<probe id="a"><probe id="late" start-order="1"/><probe id="hidden" active="false"/></probe>)");
     EXPECT_THAT(TakeHeard(), ElementsAre("late create", "hidden create", "a create"));
     RunFrames();
     EXPECT_THAT(TakeHeard(), ElementsAre("a start", "late start"));
@@ -159,7 +160,7 @@ TEST_F(SceneTest, ABrokenLayoutSaysWhereAndWhatAndLeavesNothingBehind) {
     RunFrames();
     EXPECT_EQ(SceneTree::Scene()->ChildCount(), 0);
     EXPECT_THAT([&] { Build("<node/>")->Find<Camera>("eye"); },
-                testing::ThrowsMessage<LayoutError>(HasSubstr("(text): no gw::Camera with the id \"eye\"")));
+                testing::ThrowsMessage<LayoutError>(HasSubstr("(text): no Camera with the id \"eye\"")));
 }
 
 TEST_F(SceneTest, APoolReusesWhatCameBackAndSkipsWhatDiedMeanwhile) {

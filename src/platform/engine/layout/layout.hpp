@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/engine/scene/component.hpp"
+#include "platform/engine/type_name.hpp"
 
 namespace gw {
 
@@ -36,7 +37,7 @@ std::unique_ptr<Component> MakeComponent() {
 
 /// Lets layouts use a component, as a tag (`<image/>`) or by name (`component="SupplyDialog"`).
 template <class T>
-void RegisterComponent(std::string name) {
+void RegisterComponent(std::string name = TypeName(typeid(T))) {
     RegisterComponent(std::move(name), MakeComponent<T>);
 }
 

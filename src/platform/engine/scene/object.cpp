@@ -1,25 +1,18 @@
 #include "platform/engine/scene/object.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include "platform/engine/layout/attributes.hpp"
 #include "platform/engine/render/camera.hpp"
 #include "platform/engine/render/visual.hpp"
 #include "platform/engine/scene/scene_tree.hpp"
+#include "platform/engine/type_name.hpp"
 
 namespace gw {
 namespace {
-
-std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
-    return name ? name.get() : type.name();
-}
 
 Object* FindNearest(Object* from, std::string_view id, bool includeSelf) {
     if (includeSelf && from->name == id) return from;

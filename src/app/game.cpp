@@ -1,0 +1,24 @@
+#include "app/game.hpp"
+
+#include "app/components.hpp"
+#include "platform/device/device.hpp"
+#include "platform/engine/scene/scene_tree.hpp"
+
+namespace gw {
+namespace {
+
+online::ServicesOptions InFoldersOf(const device::Device& device, online::ServicesOptions options) {
+    options.dataFolder = device.DataFolder();
+    options.assetsFolder = device.AssetsFolder();
+    return options;
+}
+
+}  // namespace
+
+Game::Game(device::Device& device, online::ServicesOptions options, std::uint64_t seed)
+    : services(InFoldersOf(device, std::move(options))), link(services), engine(device, seed) {
+    RegisterGameComponents();
+    SceneTree::Load("FirstScene", "scenes/first_scene");
+}
+
+}  // namespace gw
