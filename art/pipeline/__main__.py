@@ -3,12 +3,13 @@
 import argparse
 import time
 
-from . import contact_sheet, interface, models
+from . import audio, contact_sheet, interface, models
 
 # Each family's targets() maps a target's name to the function that builds it.
 FAMILIES = {
     "interface": interface,
     "models": models,
+    "audio": audio,
 }
 
 
