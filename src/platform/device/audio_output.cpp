@@ -8,7 +8,8 @@ namespace gw::device {
 namespace {
 
 constexpr int sampleRate = 44100;
-constexpr int bufferSamples = 1024;
+/// The mixer wakes once a buffer even while silent: a shorter one costs 1% of a core in the background.
+constexpr int bufferSamples = 2048;
 constexpr int channelCount = 64;
 
 int ToMixVolume(float loudness) {
