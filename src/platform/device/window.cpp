@@ -4,6 +4,13 @@
 
 #include "platform/device/image_file.hpp"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded. Unloading it orphans what its globals hold, which would be reported as our leak.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace gw::device {
 namespace {
 
