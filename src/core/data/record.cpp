@@ -1,0 +1,11 @@
+#include "core/data/record.hpp"
+
+#include <fmt/format.h>
+
+namespace gw {
+
+void RequireInRange(std::string_view field, int value, int low, int high) {
+    if (value < low || value > high) throw DataError(fmt::format("{} is {}, not {} to {}", field, value, low, high));
+}
+
+}  // namespace gw
