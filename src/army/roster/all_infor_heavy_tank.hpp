@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+
 #include "army/roster/battle_data.hpp"
 #include "army/stats/heavy_tanks_stats.hpp"
 
@@ -15,7 +16,9 @@ struct AllInforHeavyTank {
     HeavyTanksStats fullStats;
     Number power;
 
-    AllInforHeavyTank(int order, std::shared_ptr<HeavyTankData> data) : order(order), data(std::move(data)) { Update(); }
+    AllInforHeavyTank(int order, std::shared_ptr<HeavyTankData> data) : order(order), data(std::move(data)) {
+        Update();
+    }
 
     /// Works the figures out again, after a change of tier or level.
     void Update() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <vector>
+
 #include "army/stats/army_stats.hpp"
 #include "core/number/number.hpp"
 

@@ -1,6 +1,7 @@
 #include "army/stats/army_stats.hpp"
 
 #include <algorithm>
+
 #include "backend/game_data/cloud_common_data.hpp"
 #include "core/number/saturating.hpp"
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <vector>
+
 #include "core/data/record.hpp"
 #include "core/number/number.hpp"
 

@@ -19,7 +19,9 @@ float AtTier(int base, float alpha, int tier) {
 
 StatWeights HeavyTanksStats::Alpha() const {
     StatWeights alpha;
-    float& favoured = typeEffect == TankTalent::attack ? alpha.atk : typeEffect == TankTalent::armor ? alpha.armor : alpha.hp;
+    float& favoured = typeEffect == TankTalent::attack  ? alpha.atk
+                      : typeEffect == TankTalent::armor ? alpha.armor
+                                                        : alpha.hp;
     favoured += static_cast<float>(coeffEffect) / 100 * StatWeights::plain;
     return alpha;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "army/stats/zombie_stats.hpp"
 #include "economy/cards/reward_card.hpp"
 

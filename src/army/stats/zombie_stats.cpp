@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+
 #include "army/stats/army_stats.hpp"
 #include "backend/game_data/cloud_common_data.hpp"
 #include "core/number/saturating.hpp"

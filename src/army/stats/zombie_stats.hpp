@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "core/data/record.hpp"
 #include "core/number/number.hpp"
 

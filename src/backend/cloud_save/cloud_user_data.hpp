@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+
 #include <nlohmann/json_fwd.hpp>
+
 #include "core/save/player_records.hpp"
 
 namespace gw {

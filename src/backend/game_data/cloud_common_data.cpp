@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <utility>
+
 #include <fmt/format.h>
+
 #include "core/data/json_helper.hpp"
 
 namespace gw {

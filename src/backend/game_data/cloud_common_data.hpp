@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
 #include "army/stats/heavy_tanks_stats.hpp"
 #include "army/stats/round_data.hpp"
 #include "economy/boosts/techs_data.hpp"

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <utility>
+
 #include <fmt/format.h>
+
 #include "core/data/record_json.hpp"
 #include "core/toolbox/debug_manager.hpp"
 

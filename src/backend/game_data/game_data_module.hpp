@@ -3,7 +3,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+
 #include <nlohmann/json_fwd.hpp>
+
 #include "backend/game_data/cloud_common_data.hpp"
 
 namespace gw {

@@ -1,6 +1,7 @@
 #include "backend/wallet/user_asset_data.hpp"
 
 #include <cstdint>
+
 #include "core/time/regeneration.hpp"
 
 namespace gw {

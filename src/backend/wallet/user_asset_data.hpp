@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <vector>
+
 #include "core/number/currency.hpp"
 #include "events/gift_codes/gift_code_data.hpp"
 

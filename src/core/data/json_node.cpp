@@ -68,7 +68,8 @@ std::size_t JsonReader::ChildCount() const {
 std::vector<JsonReader> JsonReader::Children() const {
     std::vector<JsonReader> children;
     if (!node || !node->is_structured()) return children;
-    for (const auto& child : node->items()) children.push_back({&child.value(), fmt::format("{}/{}", path, child.key())});
+    for (const auto& child : node->items())
+        children.push_back({&child.value(), fmt::format("{}/{}", path, child.key())});
     // An object holds its keys in text order, in which "10" comes before "2".
     std::ranges::stable_sort(children, {}, [](const JsonReader& child) { return child.path.size(); });
     return children;

@@ -41,14 +41,14 @@ struct Stored {
 };
 
 template <class T>
-    requires std::is_arithmetic_v<T> || std::is_same_v<T, std::string>
+requires std::is_arithmetic_v<T> || std::is_same_v<T, std::string>
 struct Stored<T> {
     static void Read(const JsonReader& node, T& value) { node.Read(value); }
     static void Write(JsonWriter node, const T& value) { node.Write(value); }
 };
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct Stored<T> {
     static void Read(const JsonReader& node, T& value) {
         int number = 0;

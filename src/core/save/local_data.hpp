@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "core/save/player_records.hpp"
 
 namespace gw {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+
 #include "army/roster/battle_data.hpp"
 #include "backend/wallet/user_asset_data.hpp"
 #include "core/time/clock_data.hpp"

@@ -1,6 +1,7 @@
 #include "economy/boosts/techs_data.hpp"
 
 #include <algorithm>
+
 #include "backend/game_data/cloud_common_data.hpp"
 #include "core/time/regeneration.hpp"
 

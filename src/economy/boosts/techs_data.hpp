@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <vector>
+
 #include "economy/cards/reward_card.hpp"
 
 namespace gw {

@@ -1,6 +1,7 @@
 #include "economy/buildings/building_data.hpp"
 
 #include <algorithm>
+
 #include "backend/game_data/cloud_common_data.hpp"
 #include "economy/buildings/construction_price.hpp"
 
@@ -15,13 +16,20 @@ constexpr float maxSurvivorEffect = 10;
 
 const BuildingStats* GetBuildingStats(BuildingType type) {
     switch (type) {
-        case BuildingType::Barrack: return &GameData().barrackStats;
-        case BuildingType::TechCenter: return &GameData().techStats;
-        case BuildingType::Survivor: return &GameData().survivorsStats;
-        case BuildingType::Benefit: return &GameData().benefitStats;
-        case BuildingType::Gift: return &GameData().giftStats;
-        case BuildingType::MainBuilding: return &GameData().mainStats;
-        default: return nullptr;
+        case BuildingType::Barrack:
+            return &GameData().barrackStats;
+        case BuildingType::TechCenter:
+            return &GameData().techStats;
+        case BuildingType::Survivor:
+            return &GameData().survivorsStats;
+        case BuildingType::Benefit:
+            return &GameData().benefitStats;
+        case BuildingType::Gift:
+            return &GameData().giftStats;
+        case BuildingType::MainBuilding:
+            return &GameData().mainStats;
+        default:
+            return nullptr;
     }
 }
 
@@ -35,10 +43,14 @@ float BuildingData::EffectBuilding(BuildingType type, int deltaLv) const {
     if (!stats) return 0;
     const float effect = stats->defaultEffect + stats->deltaEffect * static_cast<float>(UpgradeNumber(type) + deltaLv);
     switch (type) {
-        case BuildingType::Barrack: return std::min(effect, maxBarrackEffect);
-        case BuildingType::TechCenter: return std::min(effect, maxTechEffect);
-        case BuildingType::Survivor: return std::min(effect, maxSurvivorEffect);
-        default: return effect;
+        case BuildingType::Barrack:
+            return std::min(effect, maxBarrackEffect);
+        case BuildingType::TechCenter:
+            return std::min(effect, maxTechEffect);
+        case BuildingType::Survivor:
+            return std::min(effect, maxSurvivorEffect);
+        default:
+            return effect;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "core/number/currency.hpp"
 
 namespace gw {
@@ -8,8 +9,9 @@ namespace gw {
 enum class BuildingType { Barrack, TechCenter, Honorable, Survivor, Benefit, Gift, MainBuilding, Event };
 
 /// The buildings that have levels and effects, in the order of their stored levels.
-constexpr std::array upgradableBuildings{BuildingType::Barrack, BuildingType::TechCenter, BuildingType::Survivor,
-                                         BuildingType::Benefit, BuildingType::Gift,       BuildingType::MainBuilding};
+inline constexpr std::array upgradableBuildings{BuildingType::Barrack,  BuildingType::TechCenter,
+                                                BuildingType::Survivor, BuildingType::Benefit,
+                                                BuildingType::Gift,     BuildingType::MainBuilding};
 
 /// The tuning of one building.
 struct BuildingStats {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+
 #include <fmt/format.h>
+
 #include "backend/game_data/cloud_common_data.hpp"
 #include "core/toolbox/debug_manager.hpp"
 

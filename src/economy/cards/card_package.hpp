@@ -2,6 +2,7 @@
 
 #include <span>
 #include <vector>
+
 #include "economy/cards/reward_card.hpp"
 
 namespace gw {

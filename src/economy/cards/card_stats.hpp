@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "economy/cards/reward_card.hpp"
 
 namespace gw {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
 #include "core/number/currency.hpp"
 
 namespace gw {

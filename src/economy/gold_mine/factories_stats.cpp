@@ -1,6 +1,7 @@
 #include "economy/gold_mine/factories_stats.hpp"
 
 #include <algorithm>
+
 #include "core/number/saturating.hpp"
 
 namespace gw {

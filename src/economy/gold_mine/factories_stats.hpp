@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "core/number/currency.hpp"
 
 namespace gw {
@@ -11,8 +12,8 @@ enum class FactoryLine { time, diamondChance, gold, capacity };
 constexpr int factoryLineCount = 4;
 constexpr int factoryTierCount = 4;
 constexpr int factorySlotCount = 58;
-constexpr std::array allFactoryLines{FactoryLine::time, FactoryLine::diamondChance, FactoryLine::gold,
-                                     FactoryLine::capacity};
+inline constexpr std::array allFactoryLines{FactoryLine::time, FactoryLine::diamondChance, FactoryLine::gold,
+                                            FactoryLine::capacity};
 
 /// The tuning of one factory tier.
 struct FactoryTierStats {
@@ -57,7 +58,9 @@ struct FactoriesStats {
 
     /// The values of three lines at a level, neither rounded nor limited.
     float TimeAt(int level) const { return timeProcess[0] - timeProcess[1] * static_cast<float>(level); }
-    float DiamondPercentAt(int level) const { return diamondPercent[0] + diamondPercent[1] * static_cast<float>(level); }
+    float DiamondPercentAt(int level) const {
+        return diamondPercent[0] + diamondPercent[1] * static_cast<float>(level);
+    }
     int CapacityAt(int level) const;
 
     /// The best that those lines reach in a tier.

@@ -1,6 +1,7 @@
 #include "economy/gold_mine/gold_mine_data.hpp"
 
 #include <algorithm>
+
 #include "backend/game_data/cloud_common_data.hpp"
 #include "core/toolbox/master.hpp"
 #include "platform/engine/math.hpp"

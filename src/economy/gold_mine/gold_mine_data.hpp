@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <vector>
+
 #include "economy/gold_mine/factories_stats.hpp"
 
 namespace gw {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+
 #include "backend/game_data/cloud_common_data.hpp"
 #include "core/number/saturating.hpp"
 

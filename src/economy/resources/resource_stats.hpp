@@ -20,7 +20,7 @@ constexpr ResourceType ResourceOf(ResourceHouseType house) {
 struct ResourceStatsDefault {
     int defaultResCapacity = 0;
     int upgradedCapaPercentage = 0;
-    int deltaResDecrease = 0;   ///< Drain per second; per factory, except for blood.
+    int deltaResDecrease = 0;    ///< Drain per second; per factory, except for blood.
     int resourcePriceCoeff = 0;  ///< Gold per unit.
     int defaultUpgradedPrice = 0;
     int upgradedPricePercentage = 0;
@@ -33,7 +33,9 @@ struct ResourceStatsDefault {
         field("defaultUpgradedPrice", &ResourceStatsDefault::defaultUpgradedPrice);
         field("upgradedPricePercentage", &ResourceStatsDefault::upgradedPricePercentage);
     }
-    void Check() const { Require(defaultResCapacity > 0 && deltaResDecrease > 0, "a house must hold and use its stock"); }
+    void Check() const {
+        Require(defaultResCapacity > 0 && deltaResDecrease > 0, "a house must hold and use its stock");
+    }
 };
 
 /// The tuning of a house with an effect: percent of factory speed, or for blood the speed factor of energy.

@@ -1,6 +1,7 @@
 #include "economy/resources/resources_data.hpp"
 
 #include <algorithm>
+
 #include "economy/buildings/construction_price.hpp"
 #include "platform/engine/math.hpp"
 
@@ -17,7 +18,8 @@ constexpr std::array ironHouseTypes{Barrier, Security};
 
 Number ResourceHouseData::CalculateResourceCapacity(int deltaLv) const {
     const ResourceStats stats = GetResStats(resourceType);
-    return Master::IncreaseValues(Number(stats.defaultResCapacity), upgradeNumber + deltaLv, stats.upgradedCapaPercentage);
+    return Master::IncreaseValues(Number(stats.defaultResCapacity), upgradeNumber + deltaLv,
+                                  stats.upgradedCapaPercentage);
 }
 
 float ResourceHouseData::EffectCoeff(int deltaLv) const {
@@ -39,12 +41,18 @@ ResourcesData::House ResourcesData::EmptyHouse(ResourceType type) {
 
 std::span<const ResourcesData::House> ResourcesData::Houses(ResourceHouseType type) const {
     switch (type) {
-        case Turbine: return {&turbine, 1};
-        case Garage: return {&garage, 1};
-        case Hospital: return {&hospital, 1};
-        case Security: return securities;
-        case Barrier: return barriers;
-        default: return {&normalHouse, 1};
+        case Turbine:
+            return {&turbine, 1};
+        case Garage:
+            return {&garage, 1};
+        case Hospital:
+            return {&hospital, 1};
+        case Security:
+            return securities;
+        case Barrier:
+            return barriers;
+        default:
+            return {&normalHouse, 1};
     }
 }
 
@@ -54,7 +62,8 @@ void ResourcesData::UpgradeResHouse(ResourceHouseType type) {
 
 Number ResourcesData::UpgradeHousePrice(CurrencyType currency, ResourceHouseType type) const {
     const ResourceStats stats = GetResStats(ResourceOf(type));
-    return ConstructionUpgradePrice(currency, stats.defaultUpgradedPrice, UpgradeNumber(type), stats.upgradedPricePercentage);
+    return ConstructionUpgradePrice(currency, stats.defaultUpgradedPrice, UpgradeNumber(type),
+                                    stats.upgradedPricePercentage);
 }
 
 void ResourcesData::DecreaseResourceOfflineTime(int seconds, int numberFactory) {

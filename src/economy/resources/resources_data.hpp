@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <span>
+
 #include "economy/resources/resource_stats.hpp"
 
 namespace gw {

@@ -1,7 +1,9 @@
 #include "events/calendar/onl_events_stats.hpp"
 
 #include <string_view>
+
 #include <fmt/format.h>
+
 #include "core/data/record_json.hpp"
 #include "core/toolbox/debug_manager.hpp"
 

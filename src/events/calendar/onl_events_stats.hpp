@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+
 #include <nlohmann/json_fwd.hpp>
+
 #include "core/time/date.hpp"
 
 namespace gw {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "core/time/date.hpp"
 
 namespace gw {

@@ -1,6 +1,7 @@
 #include "events/gift_codes/gift_code_stat.hpp"
 
 #include <fmt/format.h>
+
 #include "core/data/record_json.hpp"
 #include "core/toolbox/debug_manager.hpp"
 

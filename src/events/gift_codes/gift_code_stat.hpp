@@ -2,7 +2,9 @@
 
 #include <string>
 #include <vector>
+
 #include <nlohmann/json_fwd.hpp>
+
 #include "core/time/date.hpp"
 
 namespace gw {

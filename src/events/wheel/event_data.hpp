@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "core/data/record.hpp"
 #include "core/time/regeneration.hpp"
 
@@ -36,9 +37,7 @@ struct NoelWheelData {
 struct EventData {
     NoelWheelData noelWheelData;
 
-    static void Fields(auto& field) {
-        field("noelWheelData", &EventData::noelWheelData);
-    }
+    static void Fields(auto& field) { field("noelWheelData", &EventData::noelWheelData); }
 };
 
 }  // namespace gw

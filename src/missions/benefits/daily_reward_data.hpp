@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "core/time/clock_data.hpp"
 
 namespace gw {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace gw {
 
 /// One step of an online gift box.

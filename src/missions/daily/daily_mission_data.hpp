@@ -51,9 +51,7 @@ struct DailyMissionData {
 struct DailyMissionRewardStats {
     std::vector<int> listNormalIds;
 
-    static void Fields(auto& field) {
-        field("listNormalIds", &DailyMissionRewardStats::listNormalIds);
-    }
+    static void Fields(auto& field) { field("listNormalIds", &DailyMissionRewardStats::listNormalIds); }
 };
 
 }  // namespace gw

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace gw {
 
 /// The guides that the player has been through. A fresh one is a new player's.

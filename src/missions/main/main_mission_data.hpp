@@ -2,6 +2,7 @@
 
 #include <array>
 #include <vector>
+
 #include "core/data/record.hpp"
 
 namespace gw {
