@@ -1,0 +1,101 @@
+#include "server/service/access_rules.hpp"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "server/storage/refusal.hpp"
+
+namespace gw::server {
+namespace {
+
+constexpr std::string_view recentUsersKey = "Recent users";
+constexpr std::string_view anyIndex = "*";
+
+struct PublicKey {
+    Path path;
+    /// How many of its keys a reader must name. A read that stops short of the rest gets only what is public.
+    std::size_t namedKeys;
+};
+
+const PublicKey publicKeys[] = {
+    {{"userName"}, 1},
+    {{"userAssetData", "avaId"}, 2},
+    {{"userAssetData", "level"}, 2},
+    {{"recordsData", "recordRanks"}, 2},
+    {{"goldMineData", "listGoldFactory", "*", "tier"}, 2},
+    {{"buildingData", "upgradeNumber"}, 2},
+    {{"resourcesData", "normalHouse", "upgradeNumber"}, 1},
+    {{"resourcesData", "turbine", "upgradeNumber"}, 1},
+    {{"resourcesData", "garage", "upgradeNumber"}, 1},
+    {{"resourcesData", "hospital", "upgradeNumber"}, 1},
+    {{"resourcesData", "securities", "0", "upgradeNumber"}, 1},
+    {{"resourcesData", "barriers", "0", "upgradeNumber"}, 1},
+};
+
+bool IsOneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
+    return std::ranges::find(keys, key) != keys.end();
+}
+
+bool IsInOwnRecord(std::string_view userId, PathView path) {
+    return path.size() >= 2 && IsOneOf(path[0], {usersKey, "Dev users"}) && path[1] == userId;
+}
+
+bool LeadsToPublicKey(PathView inner) {
+    return std::ranges::any_of(publicKeys, [&](const PublicKey& key) {
+        const auto matches = [](const std::string& asked, const std::string& known) {
+            return known == anyIndex || asked == known;
+        };
+        const auto [asked, known] = std::ranges::mismatch(inner, key.path, matches);
+        return inner.size() >= key.namedKeys && (asked == inner.end() || known == key.path.end());
+    });
+}
+
+void CopyMatches(const Json& from, PathView pattern, Json& to) {
+    if (pattern.empty()) {
+        to = from;
+    } else if (pattern[0] == anyIndex) {
+        if (!from.is_structured()) return;
+        for (const auto& child : from.items()) CopyMatches(child.value(), pattern.subspan(1), to[child.key()]);
+    } else if (const Json* child = FindChild(from, pattern[0])) {
+        CopyMatches(*child, pattern.subspan(1), to[pattern[0]]);
+    }
+}
+
+/// A late upload must not evict the device that has just taken the account over.
+void CheckSameDevice(PathView record, const Json& value, TreeStore& tree) {
+    const std::string stored = tree.Read(Path{record[0], record[1], std::string(deviceKey)});
+    const Json* offered = FindChild(value, deviceKey);
+    Require(stored == "null" || (offered && ToText(*offered) == stored), Status::OtherDevice);
+}
+
+bool IsOwnRecentEntry(std::string_view userId, PathView path, const Json& value, TreeStore& tree) {
+    return path.size() == 3 && path[0] == recentUsersKey && path[2] == "id" && value.is_string() &&
+           value.get_ref<const std::string&>() == userId && (path[1] == "0" || tree.Read(path.first(2)) != "null");
+}
+
+}  // namespace
+
+ReadAccess CheckRead(std::string_view userId, PathView path) {
+    if (path.empty()) return ReadAccess::None;
+    if (IsOneOf(path[0], {"Maintain", "Version"})) return ReadAccess::Full;
+    if (userId.empty()) return ReadAccess::None;
+    if (IsOneOf(path[0], {"Module", "Events", "GiftCodes", recentUsersKey})) return ReadAccess::Full;
+    if (IsInOwnRecord(userId, path)) return ReadAccess::Full;
+    const bool isPublic = path[0] == usersKey && path.size() > 2 && LeadsToPublicKey(path.subspan(2));
+    return isPublic ? ReadAccess::PublicKeys : ReadAccess::None;
+}
+
+Json PublicPart(const Json& record) {
+    Json part;
+    for (const PublicKey& key : publicKeys) CopyMatches(record, key.path, part);
+    Normalize(part, 0);
+    return part;
+}
+
+void CheckWrite(std::string_view userId, PathView path, const Json& value, TreeStore& tree) {
+    if (!IsInOwnRecord(userId, path)) return Require(IsOwnRecentEntry(userId, path, value, tree), Status::Denied);
+    if (path.size() == 2) CheckSameDevice(path, value, tree);
+}
+
+}  // namespace gw::server

@@ -1,0 +1,135 @@
+#include "server/service/service.hpp"
+
+#include <iostream>
+
+#include <fmt/chrono.h>
+#include <nlohmann/json.hpp>
+
+#include "server/storage/seed.hpp"
+
+namespace gw::server {
+namespace {
+
+constexpr std::size_t maxBacklogBytes = 4 * online::maxRequestBytes;
+constexpr double bytesPerRequest = 16 * 1024;
+
+Post WhileAlive(std::weak_ptr<void> lifetime, Post post) {
+    return [=](std::function<void()> job) {
+        post([lifetime, job = std::move(job)] {
+            if (!lifetime.expired()) job();
+        });
+    };
+}
+
+}  // namespace
+
+Service::Service(ServiceOptions serviceOptions, Post postToThread)
+    : options(std::move(serviceOptions)),
+      post(WhileAlive(lifetime, std::move(postToThread))),
+      store(options.dataFolder, options.quickAndUnsafe ? Durability::None : Durability::Full),
+      writes(store.sql, post),
+      tree(store.tree, writes),
+      chat(options, store.chat, writes, post),
+      accounts(options, store.accounts, writes, post, [this](Client& client) {
+          if (chat.Remove(client)) client.Send(MakeFrame(R"({"event":"left"})"));
+      }) {
+    Seed(store, options.assetsFolder, options.clock());
+}
+
+std::shared_ptr<Client> Service::Open(Peer& peer, std::string address) {
+    return std::make_shared<Client>(Client{&peer, std::move(address)});
+}
+
+void Service::Receive(const std::shared_ptr<Client>& client, std::string_view message) {
+    if (!client->peer) return;
+    if (message.size() > online::maxRequestBytes || client->backlogBytes > maxBacklogBytes ||
+        !client->requests.Take(options.limits.requests, options.clock(), 1 + message.size() / bytesPerRequest)) {
+        return Close(*client);
+    }
+    if (!client->isBusy && client->backlog.empty()) return Serve(client, message);
+    client->backlog.emplace_back(message);
+    client->backlogBytes += sizeof(std::string) + message.size();
+}
+
+void Service::Close(Client& client) {
+    if (!client.peer) return;
+    std::exchange(client.peer, nullptr)->Close();
+    client.backlog.clear();
+    tree.Forget(client);
+    chat.Remove(client);
+}
+
+std::optional<std::string> Service::Get(std::string_view path) const {
+    if (path != online::timePath && path != online::devTimePath) return {};
+    return fmt::format("{:%m-%d-%Y/%H:%M:%S}", ToUtc(options.clock()));
+}
+
+void Service::NoticeOutsideChanges() {
+    try {
+        if (store.WasChangedElsewhere()) tree.Refresh({});
+    } catch (const StorageError&) {
+        // The next call looks again.
+    }
+}
+
+void Service::Serve(const std::shared_ptr<Client>& client, std::string_view message) {
+    Json fields;
+    Request request{client, fields};
+    try {
+        fields = ParseJson(message);
+        request.answer = std::bind_front(&Service::Finish, this, client, request.Number("id"));
+    } catch (const Refusal&) {
+        return Close(*client);  // Without an id there is nothing to answer.
+    }
+    client->isBusy = true;
+    // Keeps earlier chat messages ahead of this answer, so that none arrives after its channel was left.
+    chat.Flush(*client);
+    try {
+        Dispatch(request);
+    } catch (const Refusal& refusal) {
+        request.answer(refusal.status, {});
+    } catch (const StorageError& error) {
+        std::cerr << "A read failed: " << error.what() << '\n';
+        request.answer(Status::StorageFailed, {});
+    }
+}
+
+void Service::Dispatch(const Request& request) {
+    const std::string& op = request.Text("op");
+    if (op == "read") return tree.Read(request);
+    if (op == "write") return tree.Write(request);
+    if (op == "findName") return tree.FindName(request);
+    if (op == "listen") return tree.Listen(request);
+    if (op == "unlisten") return tree.Unlisten(request);
+    if (op == "guest") return accounts.SignInAsGuest(request);
+    if (op == "signIn") return accounts.SignIn(request);
+    if (op == "resume") return accounts.Resume(request);
+    if (op == "link") return accounts.Link(request);
+    if (op == "signOut") return accounts.SignOut(request);
+    if (op == "join") return chat.Join(request);
+    if (op == "leave") return chat.Leave(request);
+    if (op == "subscribe") return chat.Subscribe(request);
+    if (op == "unsubscribe") return chat.Unsubscribe(request);
+    if (op == "publish") return chat.Publish(request);
+    Require(op == "sync", Status::Invalid);
+    NoticeOutsideChanges();
+    request.Succeed();
+}
+
+void Service::Finish(const std::shared_ptr<Client>& client, std::uint64_t id, Status status, std::string_view value) {
+    client->Send(MakeFrame(
+        fmt::format(R"({{"id":{},"status":"{}","value":{}}})", id, Describe(status), value.empty() ? "null" : value)));
+    client->requests.Charge(value.size() / bytesPerRequest);
+    client->isBusy = false;
+    if (!client->backlog.empty()) post([this, client] { ServeBacklog(client); });
+}
+
+void Service::ServeBacklog(const std::shared_ptr<Client>& client) {
+    if (client->backlog.empty()) return;
+    const std::string message = std::move(client->backlog.front());
+    client->backlog.pop_front();
+    client->backlogBytes -= sizeof(std::string) + message.size();
+    Serve(client, message);
+}
+
+}  // namespace gw::server

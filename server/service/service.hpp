@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/service/account_service.hpp"
+#include "server/service/chat_service.hpp"
+#include "server/service/tree_service.hpp"
+#include "server/storage/store.hpp"
+
+namespace gw::server {
+
+/// Time, accounts, database and chat, apart from any network. It lives on one thread, the one `post` leads to.
+class Service {
+public:
+    /// Opens and seeds the database. Throws if it cannot.
+    Service(ServiceOptions options, Post post);
+
+    /// The peer is used until `Close`. `address` is empty for the server's own machine.
+    std::shared_ptr<Client> Open(Peer& peer, std::string address);
+
+    /// Serves one message, whatever it holds.
+    void Receive(const std::shared_ptr<Client>& client, std::string_view message);
+
+    /// Must be called for every client that was opened. A second call does nothing.
+    void Close(Client& client);
+
+    /// The body for an HTTP GET; nothing for an unknown path.
+    std::optional<std::string> Get(std::string_view path) const;
+
+    /// Lets listeners hear what the operator has changed from outside.
+    void NoticeOutsideChanges();
+
+    /// Commits and answers the writes that are waiting.
+    void Commit() { writes.Commit(); }
+
+private:
+    void Serve(const std::shared_ptr<Client>& client, std::string_view message);
+    void Dispatch(const Request& request);
+    void Finish(const std::shared_ptr<Client>& client, std::uint64_t id, Status status, std::string_view value);
+    void ServeBacklog(const std::shared_ptr<Client>& client);
+
+    ServiceOptions options;
+    /// Jobs that were posted hold this weakly, and do nothing once the service is gone.
+    std::shared_ptr<void> lifetime = std::make_shared<char>();
+    Post post;
+    Store store;
+    WriteQueue writes;
+    TreeService tree;
+    ChatService chat;
+    AccountService accounts;
+};
+
+}  // namespace gw::server

@@ -1,0 +1,112 @@
+#include "server/service/tree_service.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "server/service/access_rules.hpp"
+
+namespace gw::server {
+namespace {
+
+constexpr std::size_t maxListenersPerClient = 16;
+
+std::size_t Hash(const std::string& value) {
+    return std::hash<std::string>()(value);
+}
+
+bool StartsWith(PathView path, PathView start) {
+    return path.size() >= start.size() && std::ranges::equal(path.first(start.size()), start);
+}
+
+}  // namespace
+
+void TreeService::Read(const Request& request) {
+    const Path path = ParsePath(request.Text("path"));
+    const ReadAccess access = CheckRead(request.client->userId, path);
+    Require(access != ReadAccess::None, Status::Denied);
+    if (access == ReadAccess::Full) return request.Succeed(tree.Read(path));
+    const Json part = PublicPart(ParseJson(tree.Read(PathView(path).first(2))));
+    const Json* node = Find(part, PathView(path).subspan(2));
+    request.Succeed(node ? ToText(*node) : "null");
+}
+
+void TreeService::Write(const Request& request) {
+    Require(request.fields.contains("value"), Status::Invalid);
+    const Path path = ParsePath(request.Text("path"));
+    writes.Add(
+        [this, path, userId = request.UserId(), value = std::move(request.fields["value"])]() mutable {
+            CheckWrite(userId, path, value, tree);
+            tree.Write(path, std::move(value), online::maxRequestBytes);
+        },
+        [this, path, answer = request.answer](Status status) {
+            if (status == Status::Ok) Refresh(path);
+            answer(status, {});
+        });
+}
+
+void TreeService::FindName(const Request& request) {
+    Require(!request.client->userId.empty(), Status::Denied);
+    request.Succeed(tree.UserNameExists(request.Text("name")) ? "true" : "false");
+}
+
+void TreeService::Listen(const Request& request) {
+    Client& client = *request.client;
+    const Path path = ParsePath(request.Text("path"));
+    const std::uint64_t key = request.Number("key");
+    Require(CheckRead(client.userId, path) == ReadAccess::Full, Status::Denied);
+    auto& own = listenersByClient[&client];
+    Require(own.size() < maxListenersPerClient && !own.contains(key), Status::Invalid);
+
+    const std::string value = tree.Read(path);
+    own[key] = path;
+    // An older watch keeps its hash: it may have a change by the operator still to report.
+    watches.try_emplace(path, Watch{Hash(value)}).first->second.listeners.emplace(&client, key);
+    request.Succeed(value);
+}
+
+void TreeService::Unlisten(const Request& request) {
+    if (const auto listener = listenersByClient[request.client.get()].extract(request.Number("key"))) {
+        Remove(*request.client, listener.key(), listener.mapped());
+    }
+    request.Succeed();
+}
+
+void TreeService::Refresh(PathView written) {
+    // A write can change anything in its document, and the node above that.
+    const Path document(written.begin(), written.begin() + std::min<std::size_t>(written.size(), 2));
+    for (auto it = watches.lower_bound(document); it != watches.end() && StartsWith(it->first, document); ++it) {
+        Report(it->first, it->second);
+    }
+    if (document.size() < 2) return;
+    if (const auto above = watches.find({document[0]}); above != watches.end()) Report(above->first, above->second);
+}
+
+void TreeService::Report(const Path& path, Watch& watch) {
+    try {
+        const std::string value = tree.Read(path);
+        if (std::exchange(watch.valueHash, Hash(value)) == Hash(value)) return;
+        for (const auto& [client, key] : watch.listeners) {
+            // The client may have signed out since it began to listen.
+            if (CheckRead(client->userId, path) != ReadAccess::Full) continue;
+            client->Send(MakeFrame(fmt::format(R"({{"event":"value","key":{},"value":{}}})", key, value)));
+        }
+    } catch (const std::runtime_error&) {
+        // The value cannot be read now. Its listeners hear of it at the next refresh that can.
+    }
+}
+
+void TreeService::Forget(Client& client) {
+    if (const auto own = listenersByClient.extract(&client)) {
+        for (const auto& [key, path] : own.mapped()) Remove(client, key, path);
+    }
+}
+
+void TreeService::Remove(Client& client, std::uint64_t key, const Path& path) {
+    const auto watch = watches.find(path);
+    watch->second.listeners.erase({&client, key});
+    if (watch->second.listeners.empty()) watches.erase(watch);
+}
+
+}  // namespace gw::server

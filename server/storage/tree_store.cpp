@@ -1,0 +1,92 @@
+#include "server/storage/tree_store.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "server/storage/refusal.hpp"
+
+namespace gw::server {
+namespace {
+
+constexpr std::size_t documentDepth = 2;
+
+std::string TextOf(const Json* node) {
+    return node ? ToText(*node) : "null";
+}
+
+std::string FirstText(Rows rows) {
+    return rows.Next() ? rows.Text(0) : "null";
+}
+
+}  // namespace
+
+TreeStore::TreeStore(Sql& sql) : sql(sql) {
+    // `userName` and `device` repeat two keys of the body, so that the commonest questions need no parsing.
+    sql.Run(
+        "CREATE TABLE IF NOT EXISTS documents (root TEXT NOT NULL, key TEXT NOT NULL, isShipped INTEGER NOT NULL, "
+        "userName TEXT, device TEXT NOT NULL, body TEXT NOT NULL, UNIQUE (root, key))");
+    sql.Run("CREATE INDEX IF NOT EXISTS documentsByUserName ON documents (userName) WHERE userName IS NOT NULL");
+}
+
+std::string TreeStore::Read(PathView path) {
+    if (path.size() < documentDepth) return ToText(Gather(path));
+    const PathView inner = path.subspan(documentDepth);
+    if (inner.size() == 1 && inner[0] == deviceKey) {
+        return FirstText(sql.Query("SELECT device FROM documents WHERE root = ? AND key = ?", path[0], path[1]));
+    }
+    std::string body = FirstText(sql.Query("SELECT body FROM documents WHERE root = ? AND key = ?", path[0], path[1]));
+    return inner.empty() ? body : TextOf(Find(ParseJson(body), inner));
+}
+
+Json TreeStore::Gather(PathView path) {
+    Rows rows = path.empty() ? sql.Query("SELECT root, key, body FROM documents")
+                             : sql.Query("SELECT root, key, body FROM documents WHERE root = ?", path[0]);
+    Json node;
+    while (rows.Next()) (path.empty() ? node[rows.Text(0)] : node)[rows.Text(1)] = ParseJson(rows.Text(2));
+    Normalize(node, path.size());
+    return node;
+}
+
+void TreeStore::Write(PathView path, Json value, std::size_t maxDocumentBytes) {
+    if (path.empty()) throw Refusal(Status::Invalid, "the root cannot be replaced");
+    if (path.size() < documentDepth) {
+        Normalize(value, path.size());
+        if (!value.is_null() && !value.is_structured()) throw Refusal(Status::Invalid, "a top node needs children");
+        sql.Run("DELETE FROM documents WHERE root = ?", path[0]);
+        for (const auto& child : value.items()) WriteDocument(path[0], child.key(), child.value(), maxDocumentBytes);
+        return;
+    }
+    Json document = path.size() == documentDepth ? Json() : ParseJson(Read(path.first(documentDepth)));
+    Assign(document, path.subspan(documentDepth), std::move(value));
+    Normalize(document, documentDepth);
+    WriteDocument(path[0], path[1], document, maxDocumentBytes);
+}
+
+void TreeStore::WriteDocument(const std::string& root, const std::string& key, const Json& value, std::size_t maxBytes) {
+    if (value.is_null()) return sql.Run("DELETE FROM documents WHERE root = ? AND key = ?", root, key);
+    const std::string body = ToText(value);
+    Require(body.size() <= maxBytes, Status::Invalid);
+    sql.Run(
+        "INSERT INTO documents (root, key, isShipped, device, body) VALUES (?1, ?2, 0, ?3, ?4) "
+        "ON CONFLICT (root, key) DO UPDATE SET isShipped = 0, device = ?3, body = ?4",
+        root, key, TextOf(FindChild(value, deviceKey)), body);
+    // Apart from the rest, so that a save which keeps the name leaves the index alone.
+    if (root == usersKey) {
+        sql.Run("UPDATE documents SET userName = ?3 WHERE root = ?1 AND key = ?2 AND userName IS NOT ?3", root, key,
+                TextOf(FindChild(value, "userName")));
+    }
+}
+
+void TreeStore::WriteShipped(const std::string& root, const std::string& key, Json value) {
+    Normalize(value, documentDepth);
+    if (value.is_null()) return;
+    sql.Run(
+        "INSERT INTO documents (root, key, isShipped, device, body) VALUES (?1, ?2, 1, 'null', ?3) "
+        "ON CONFLICT (root, key) DO UPDATE SET body = ?3 WHERE isShipped AND body != ?3",
+        root, key, ToText(value));
+}
+
+bool TreeStore::UserNameExists(std::string_view name) {
+    return sql.Integer("SELECT 1 FROM documents WHERE userName = ?", ToText(name)) != 0;
+}
+
+}  // namespace gw::server

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "server/storage/sql.hpp"
+#include "server/storage/tree.hpp"
+
+namespace gw::server {
+
+inline constexpr std::string_view usersKey = "Users";
+inline constexpr std::string_view deviceKey = "lastDeviceID";
+
+/// The JSON tree on disk. Each node two keys below the root, such as a player's record, is one row: a document.
+class TreeStore {
+public:
+    explicit TreeStore(Sql& sql);
+
+    /// The node as JSON text; "null" when it is missing.
+    std::string Read(PathView path);
+
+    /// Replaces a node. Call inside a transaction. Refuses the root, a plain value just below it, and a document
+    /// that would be larger than `maxDocumentBytes`.
+    void Write(PathView path, Json value, std::size_t maxDocumentBytes = std::string::npos);
+
+    /// Writes a document that comes with the game, unless `Write` has changed it since.
+    void WriteShipped(const std::string& root, const std::string& key, Json value);
+
+    bool UserNameExists(std::string_view name);
+
+private:
+    Json Gather(PathView path);
+    void WriteDocument(const std::string& root, const std::string& key, const Json& value, std::size_t maxBytes);
+
+    Sql& sql;
+};
+
+}  // namespace gw::server
