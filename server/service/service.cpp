@@ -26,7 +26,7 @@ Post WhileAlive(std::weak_ptr<void> lifetime, Post post) {
 Service::Service(ServiceOptions serviceOptions, Post postToThread)
     : options(std::move(serviceOptions)),
       post(WhileAlive(lifetime, std::move(postToThread))),
-      store(options.dataFolder, options.quickAndUnsafe ? Durability::None : Durability::Full),
+      store(options.dataFolder, options.CommitDurability()),
       writes(store.sql, post),
       tree(store.tree, writes),
       chat(options, store.chat, writes, post),

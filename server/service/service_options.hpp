@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "server/service/rate_limiter.hpp"
+#include "server/storage/sql.hpp"
 
 namespace gw::server {
 
@@ -31,6 +32,8 @@ struct ServiceOptions {
     std::optional<std::uint64_t> idSeed;
     /// For tests: commits do not wait for the disk, and passwords are hashed cheaply.
     bool quickAndUnsafe = false;
+
+    Durability CommitDurability() const { return quickAndUnsafe ? Durability::None : Durability::Full; }
 };
 
 }  // namespace gw::server

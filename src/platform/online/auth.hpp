@@ -48,6 +48,7 @@ public:
 
 private:
     void RequestSignIn(nlohmann::json request, Callback onDone);
+    Status Accept(const nlohmann::json& answer);
     void Resume();
     void Load();
     bool Store() const;

@@ -28,13 +28,13 @@ struct ChatCallbacks {
 /// One stay in the chat, from connecting to disconnecting. Destroying it leaves without another callback.
 class ChatClient {
 public:
-    explicit ChatClient(std::shared_ptr<ChatSession> session);
+    ChatClient(std::weak_ptr<ChatSession> session, std::string chatUserId);
     ChatClient(const ChatClient&) = delete;
     ChatClient& operator=(const ChatClient&) = delete;
     ~ChatClient();
 
     bool IsConnected() const;
-    const std::string& ChatUserId() const;
+    const std::string& ChatUserId() const { return chatUserId; }
     std::vector<std::string> SubscribedChannels() const;
 
     /// These three do nothing unless connected. Subscribing twice is subscribing once.
@@ -47,7 +47,8 @@ public:
     void Disconnect();
 
 private:
-    std::shared_ptr<ChatSession> session;
+    std::weak_ptr<ChatSession> session;
+    std::string chatUserId;
 };
 
 /// Makes chat clients. A player is in the chat once, so a new client disconnects the one before it.
@@ -61,7 +62,7 @@ public:
 
 private:
     Connection& connection;
-    std::weak_ptr<ChatSession> current;
+    std::vector<std::shared_ptr<ChatSession>> sessions;
 };
 
 }  // namespace gw::online
