@@ -60,7 +60,7 @@ int Run(int argc, char** argv) {
     std::string value;
 
     CLI::App app("Serves Goldwall's time, accounts, database and chat.");
-    app.fallthrough().require_subcommand(0, 1);
+    app.fallthrough()->require_subcommand(0, 1);
     app.add_option("--data-dir", options.service.dataFolder, "The database's folder (for get and set, by default .)");
     app.add_option("--assets", options.service.assetsFolder, "The game's assets folder, if it is not found by itself");
     app.add_option("--listen", listen, "HOST:PORT")->capture_default_str();

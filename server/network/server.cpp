@@ -59,9 +59,10 @@ public:
         if (!party.empty() && site.connectionCounts[party] > maxConnectionsPerAddress) return;
         this->Tcp().expires_after(handshakeLimit);
         if constexpr (std::is_same_v<Stream, TlsStream>) {
-            this->socket.next_layer().async_handshake(asio::ssl::stream_base::server, [self = Self()](error_code error) {
-                if (!error) self->ReadRequest();
-            });
+            this->socket.next_layer().async_handshake(asio::ssl::stream_base::server,
+                                                      [self = Self()](error_code error) {
+                                                          if (!error) self->ReadRequest();
+                                                      });
         } else {
             ReadRequest();
         }

@@ -31,8 +31,8 @@ public:
 /// One connection, as the service knows it.
 struct Client {
     Peer* peer = nullptr;  ///< Null once the connection has ended.
-    std::string address;         ///< Empty for the server's own machine.
-    std::string userId;          ///< Empty until signed in.
+    std::string address;   ///< Empty for the server's own machine.
+    std::string userId;    ///< Empty until signed in.
 
     /// A client's requests are served one at a time, so each sees the effect of those before it.
     bool isBusy = false;

@@ -40,8 +40,8 @@ std::optional<Account> AccountStore::FindByName(std::string_view name) {
 }
 
 std::optional<Account> AccountStore::FindByToken(std::string_view token) {
-    return FirstAccount(
-        sql.Query("SELECT id, passwordHash FROM tokens JOIN accounts ON account = id WHERE hash = ?", HashToken(token)));
+    return FirstAccount(sql.Query("SELECT id, passwordHash FROM tokens JOIN accounts ON account = id WHERE hash = ?",
+                                  HashToken(token)));
 }
 
 std::string AccountStore::IssueToken(const std::string& id) {

@@ -18,7 +18,8 @@ ChatStore::ChatStore(Sql& sql) : sql(sql) {
 void ChatStore::Append(const std::string& room, const std::string& message) {
     sql.Run("INSERT INTO chat (room, message) VALUES (?, ?)", room, message);
     sql.Run(
-        "DELETE FROM chat WHERE serial IN (SELECT serial FROM chat WHERE room = ? ORDER BY serial DESC LIMIT -1 OFFSET ?)",
+        "DELETE FROM chat WHERE serial IN (SELECT serial FROM chat WHERE room = ? ORDER BY serial DESC LIMIT -1 OFFSET "
+        "?)",
         room, historyLength);
     sql.Run("DELETE FROM chat WHERE serial <= last_insert_rowid() - ?", messagesKeptInAll);
 }

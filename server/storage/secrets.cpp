@@ -31,7 +31,8 @@ std::string MakeUserId(std::optional<std::uint64_t> seed, std::int64_t serial) {
     std::minstd_rand repeatable(sequence);
     std::string id(userIdLength, ' ');
     for (char& letter : id) {
-        letter = userIdAlphabet[seed ? repeatable() % userIdAlphabet.size() : randombytes_uniform(userIdAlphabet.size())];
+        letter =
+            userIdAlphabet[seed ? repeatable() % userIdAlphabet.size() : randombytes_uniform(userIdAlphabet.size())];
     }
     return id;
 }

@@ -46,8 +46,8 @@ Sql::Sql(const std::filesystem::path& file, Durability durability) : database(nu
     // SQLite would let everyone read a new file. It gives its log the mode that the file has.
     mknod(file.c_str(), S_IFREG | S_IRUSR | S_IWUSR, 0);
     sqlite3* opened = nullptr;
-    const int result =
-        sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int result = sqlite3_open_v2(file.c_str(), &opened,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     database.reset(opened);
     Check(result, opened);
     sqlite3_busy_timeout(opened, busyMilliseconds);

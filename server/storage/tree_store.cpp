@@ -61,7 +61,8 @@ void TreeStore::Write(PathView path, Json value, std::size_t maxDocumentBytes) {
     WriteDocument(path[0], path[1], document, maxDocumentBytes);
 }
 
-void TreeStore::WriteDocument(const std::string& root, const std::string& key, const Json& value, std::size_t maxBytes) {
+void TreeStore::WriteDocument(const std::string& root, const std::string& key, const Json& value,
+                              std::size_t maxBytes) {
     if (value.is_null()) return sql.Run("DELETE FROM documents WHERE root = ? AND key = ?", root, key);
     const std::string body = ToText(value);
     Require(body.size() <= maxBytes, Status::Invalid);

@@ -36,8 +36,9 @@ public:
     void Subscribe(const std::string& name) {
         if (!IsConnected() || std::ranges::count(channels, name, &Channel::name) != 0) return;
         channels.push_back({name, ++lastSubscription});
-        Call({{"op", "subscribe"}, {"channel", name}},
-             [this, number = lastSubscription](Status status, Json& history) { OnSubscribed(number, status, history); });
+        Call({{"op", "subscribe"}, {"channel", name}}, [this, number = lastSubscription](Status status, Json& history) {
+            OnSubscribed(number, status, history);
+        });
     }
 
     void Unsubscribe(const std::string& name) {
@@ -145,7 +146,8 @@ private:
     int lastSubscription = 0;
 };
 
-ChatClient::ChatClient(std::weak_ptr<ChatSession> session, std::string chatUserId) : session(std::move(session)), chatUserId(std::move(chatUserId)) {}
+ChatClient::ChatClient(std::weak_ptr<ChatSession> session, std::string chatUserId)
+    : session(std::move(session)), chatUserId(std::move(chatUserId)) {}
 
 ChatClient::~ChatClient() {
     if (const auto live = session.lock()) live->Abandon();

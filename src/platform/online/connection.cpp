@@ -99,7 +99,8 @@ void Connection::MarkSent(int id, int onLink) {
     Pending& call = pending.at(id);
     call.link = onLink;
     // A link whose end has been seen but not yet delivered will answer nothing more.
-    call.isAwaited = std::ranges::none_of(ready, [&](const Incoming& seen) { return seen.link == onLink && seen.IsEnd(); });
+    call.isAwaited =
+        std::ranges::none_of(ready, [&](const Incoming& seen) { return seen.link == onLink && seen.IsEnd(); });
 }
 
 void Connection::Collect() {
@@ -119,7 +120,8 @@ Connection::Incoming Connection::Decode(const Arrival& arrival) const {
     try {
         Json message = server::ParseJson(arrival.text);
         if (message.contains("event")) return {arrival.link, 0, Status::Ok, std::move(message)};
-        return {arrival.link, message.at("id").get<int>(), ParseStatus(message.at("status")), std::move(message["value"])};
+        return {arrival.link, message.at("id").get<int>(), ParseStatus(message.at("status")),
+                std::move(message["value"])};
     } catch (const std::exception&) {
         return {arrival.link, 0, Status::Unreachable};  // Whatever is at the other end, it is not our server.
     }

@@ -71,7 +71,8 @@ void Database::Register(int key) {
     const std::shared_ptr<Watch> watch = watches.at(key).lock();
     if (!watch) return;
     connection.Call({{"op", "listen"}, {"path", watch->path}, {"key", key}}, [this, key](Status status, Json& value) {
-        if (status != Status::Unreachable && status != Status::TimedOut) Report(key, status, Snapshot(std::move(value)));
+        if (status != Status::Unreachable && status != Status::TimedOut)
+            Report(key, status, Snapshot(std::move(value)));
     });
 }
 

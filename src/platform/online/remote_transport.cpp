@@ -66,7 +66,7 @@ private:
     /// A completion handler that keeps this link alive, and goes on only if all is well.
     template <class Step>
     auto Then(Step step) {
-        return [this, self = this->shared_from_this(), step](error_code error, auto&&... results) {
+        return [this, self = this->shared_from_this(), step](error_code error, auto&&... results) -> void {
             if (error || isClosed) return OnClosed(error);
             step(results...);
         };
@@ -74,7 +74,7 @@ private:
 
     void Connect(const tcp::resolver::results_type& endpoints) {
         this->Tcp().expires_after(server::handshakeLimit);
-        this->Tcp().async_connect(endpoints, Then([this](const tcp::endpoint&) { Secure(); }));
+        this->Tcp().async_connect(endpoints, Then([this](const auto&...) { Secure(); }));
     }
 
     void Secure() {
@@ -108,7 +108,8 @@ private:
         const auto response = std::make_shared<http::response<http::string_body>>();
         http::async_read(this->socket.next_layer(), this->incoming, *response, Then([this, response](std::size_t) {
                              const bool failed = response->result() != http::status::ok;
-                             route.onEnd(failed, failed ? fmt::format("HTTP {}", response->result_int()) : response->body());
+                             route.onEnd(failed,
+                                         failed ? fmt::format("HTTP {}", response->result_int()) : response->body());
                          }));
     }
 
@@ -172,7 +173,9 @@ private:
 
     std::shared_ptr<Link> MakeLink(int link, const std::string& path) {
         Route route{options.url, options.silenceLimit, path,
-                    [this, link](std::string message) { inbox.Put({link, false, std::move(message)}); },
+                    [this, link](std::string message) {
+                        inbox.Put({link, false, std::move(message)});
+                    },
                     [this, link](bool failed, std::string text) {
                         inbox.Put({link, failed, std::move(text)});
                         links.erase(link);

@@ -25,13 +25,15 @@ std::filesystem::path ProfileFolderFor(const ServicesOptions& options) {
 std::function<server::Time()> MakeClock(const ServicesOptions& options, const std::atomic<double>& latestPoll) {
     if (!options.startTime) return std::chrono::system_clock::now;
     return [start = *options.startTime, &latestPoll] {
-        return server::Time(start + std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(latestPoll)));
+        return server::Time(start +
+                            std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(latestPoll)));
     };
 }
 
 std::unique_ptr<Transport> MakeTransport(const ServicesOptions& options, const std::atomic<double>& latestPoll) {
     if (!options.serverUrl.empty()) {
-        return MakeRemoteTransport({ServerUrl::Parse(options.serverUrl), options.trustedCertificate, options.silenceLimit});
+        return MakeRemoteTransport(
+            {ServerUrl::Parse(options.serverUrl), options.trustedCertificate, options.silenceLimit});
     }
     server::ServiceOptions service{.dataFolder = options.dataFolder / "services",
                                    .assetsFolder = options.assetsFolder,

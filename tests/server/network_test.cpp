@@ -1,0 +1,223 @@
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "server/raw_client.hpp"
+#include "server/server_test.hpp"
+
+namespace gw::server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+using ServerNetwork = ServerTest;
+
+TEST_F(ServerNetwork, TimeIsServedInUtcOnBothPaths) {
+    options.service.clock = [] { return std::chrono::sys_days(2026y / 12 / 20) + 4h + 50min + 2s; };
+    Restart();
+    OnlinePlayer& player = NewPlayer();
+    EXPECT_EQ(player.Time(online::timePath), "12-20-2026/04:50:02");
+    EXPECT_EQ(player.Time(online::devTimePath), "12-20-2026/04:50:02");
+    EXPECT_EQ(player.Time("/services.db"), "<unreachable>");
+}
+
+TEST_F(ServerNetwork, EachAddressHasItsOwnProfile) {
+    const auto profile = [&](const std::string& url) {
+        return online::Services({folder.Path(), online::testAssets, url}).ProfileFolder();
+    };
+    EXPECT_EQ(profile(""), folder.Path());
+    EXPECT_EQ(profile("https://Example.org/"), profile("https://example.org:443"));
+    EXPECT_NE(profile("https://example.org"), profile("http://example.org:443"));
+    EXPECT_NE(profile("http://[::1]:1"), profile("http://[::1]:2"));
+    for (const char* url : {"example.org", "ftp://a", "http://", "http://../..", "http://a:70000", "http://a:1/b"}) {
+        EXPECT_THROW(profile(url), std::invalid_argument) << url;
+    }
+}
+
+TEST_F(ServerNetwork, TheSignInAndListenersSurviveARestartOfTheServer) {
+    OnlinePlayer& player = NewPlayer();
+    const std::string name = "Users/" + player.SignInAsGuest() + "/userName";
+    const auto listener = player.Listen(name);
+    player.Write(name, R"("before")");
+    server.reset();
+    EXPECT_EQ(player.Write(name, R"("during")"), Status::Unreachable);
+    Restart();
+    EXPECT_EQ(player.Write(name, R"("after")"), Status::Ok);
+    EXPECT_THAT(player.heard, ElementsAre("", "before", "after"));
+}
+
+TEST_F(ServerNetwork, TlsTrustsOnlyAKnownCertificateForTheRightHost) {
+    options.certificate = folder.Path() / "certificate.pem";
+    options.privateKey = folder.Path() / "key.pem";
+    const std::string command = fmt::format(
+        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=DNS:localhost "
+        "-out '{}' -keyout '{}' 2>/dev/null",
+        options.certificate.string(), options.privateKey.string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    Restart();
+    const auto url = [&](const std::string& site) { return site + ':' + std::to_string(options.port); };
+
+    const online::ServicesOptions refused[] = {
+        {.serverUrl = url("https://localhost")},
+        {.serverUrl = url("https://127.0.0.1"), .trustedCertificate = options.certificate},
+        {.serverUrl = url("http://localhost")},
+    };
+    for (const auto& client : refused) {
+        OnlinePlayer& player = NewPlayer(client);
+        EXPECT_EQ(player.Read("Version/round"), "<unreachable>") << client.serverUrl;
+        EXPECT_EQ(player.Time(), "<unreachable>") << client.serverUrl;
+    }
+    OnlinePlayer& player =
+        NewPlayer({.serverUrl = url("https://localhost"), .trustedCertificate = options.certificate});
+    const std::string path = "Users/" + player.SignInAsGuest() + "/long";
+    EXPECT_EQ(player.Write(path, '"' + std::string(100'000, 'x') + '"'), Status::Ok);
+    EXPECT_EQ(player.Read(path), std::string(100'000, 'x'));
+    EXPECT_EQ(player.Time().size(), 19u);
+}
+
+TEST_F(ServerNetwork, CallsToAServerThatNeverAnswersFailAfterTenSeconds) {
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), size), 0);
+    listen(silent, 8);
+    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size);
+
+    online::Services& services =
+        NewPlayer({.serverUrl = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port))}).services;
+    std::vector<Status> ends;
+    services.time.Get(online::timePath, [&](Status status, const std::string&) { ends.push_back(status); });
+    services.auth.SignInAnonymously([&](Status status) { ends.push_back(status); });
+    services.Poll(100);
+    services.Poll(109.9);
+    EXPECT_THAT(ends, testing::IsEmpty());
+    services.Poll(110);
+    EXPECT_THAT(ends, ElementsAre(Status::TimedOut, Status::TimedOut));
+    close(silent);
+}
+
+TEST_F(ServerNetwork, APeerThatIgnoresPingsIsDroppedAndAnIdleOneIsNot) {
+    options.silenceLimit = 2s;
+    Restart();
+    OnlinePlayer& idle = NewPlayer();
+    const auto chat = idle.JoinChat("eu", idle.SignInAsGuest() + "-Ada");
+    RawClient dead(options.port);
+    dead.Upgrade();
+    EXPECT_TRUE(dead.IsClosedByServer());
+    idle.CatchUp();
+    EXPECT_TRUE(chat->IsConnected());
+}
+
+/// A bystander stays connected, signed in and served through whatever a test does.
+class ServerHostile : public ServerTest {
+protected:
+    ~ServerHostile() override {
+        chat->Publish("World", "still here");
+        EXPECT_EQ(bystander.Write("Users/" + id, R"({"level":1})"), Status::Ok);
+        bystander.Frame();
+        EXPECT_THAT(bystander.heard, ElementsAre("connected", "in World", "Ada: still here"));
+    }
+
+    OnlinePlayer& bystander = NewPlayer();
+    const std::string id = bystander.SignInAsGuest();
+    const std::unique_ptr<online::ChatClient> chat = bystander.JoinChat("eu", id + "-Ada");
+};
+
+TEST_F(ServerHostile, BadHttpIsClosed) {
+    const std::string requests[] = {
+        std::string("\0\xff\x16\x03\r\n\r\n", 8),
+        "GET /" + std::string(100'000, 'a'),
+        "POST /current-time-server.php HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n",
+        "GET /v1 HTTP/1.1\r\nHost: here\r\n\r\n",
+        "GET /v1 HTTP/1.1\r\nHost: here\r\nOrigin: http://elsewhere\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+    };
+    for (const std::string& request : requests) {
+        RawClient client(options.port);
+        client.SendBytes(request);
+        EXPECT_TRUE(client.IsClosedByServer()) << request.substr(0, 40);
+    }
+    RawClient(options.port).SendBytes("GET /current-ti");
+}
+
+TEST_F(ServerHostile, MessagesThatCannotBeAnsweredAreClosed) {
+    const auto framed = [](const std::string& text) { return RawClient::FrameHeader(text.size()) + text; };
+    const std::string attacks[] = {
+        framed(""),
+        framed("[1]"),
+        framed(R"({"id":1,"op":"read","path":"Maint)"),
+        framed(R"({"id":-1,"op":"sync"})"),
+        framed("{\"id\":1,\"op\":\"\xff\"}"),
+        framed(R"({"id":1,"op":"write","value":)" + std::string(400'000, '[') + std::string(400'000, ']') + '}'),
+        RawClient::FrameHeader(online::maxRequestBytes + 1),
+        RawClient::FrameHeader(~0ull),
+        "\x8f\x01not a frame",
+    };
+    for (const std::string& attack : attacks) {
+        RawClient client(options.port);
+        client.Upgrade();
+        client.SendBytes(attack);
+        EXPECT_TRUE(client.IsClosedByServer()) << attack.substr(0, 60);
+    }
+    RawClient truncated(options.port);
+    truncated.Upgrade();
+    truncated.SendBytes(RawClient::FrameHeader(5000) + R"({"id":1,)");
+}
+
+TEST_F(ServerHostile, BadRequestsGetAnErrorAndChangeNothing) {
+    RawClient client(options.port);
+    client.Upgrade();
+    const std::string record = "Users/" + client.Call({{"op", "guest"}})["value"]["userId"].get<std::string>();
+    const std::string half(600'000, 'x');
+    ASSERT_EQ(client.Call({{"op", "write"}, {"path", record + "/a"}, {"value", half}})["status"], "ok");
+    std::string deepPath = record;
+    for (int i = 0; i < 21; ++i) deepPath += "/k";
+
+    const nlohmann::json requests[] = {
+        {{"op", "drop"}},
+        {{"op", 7}},
+        {{"op", "read"}, {"path", nullptr}},
+        {{"op", "read"}, {"path", "Maintain/" + std::string(129, 'k')}},
+        {{"op", "read"}, {"path", std::string("Maintain\0", 9)}},
+        {{"op", "write"}, {"path", record}},
+        {{"op", "write"}, {"path", record + "/b"}, {"value", half}},
+        {{"op", "write"}, {"path", deepPath}, {"value", nlohmann::json::parse("[[1]]")}},
+        {{"op", "listen"}, {"path", "Maintain"}, {"key", "one"}},
+        {{"op", "join"}, {"region", "eu/World"}, {"sender", record.substr(6) + "-Eve"}},
+    };
+    for (const auto& request : requests)
+        EXPECT_EQ(client.Call(request)["status"], "invalid") << request.dump().substr(0, 80);
+    EXPECT_EQ(client.Call({{"op", "read"}, {"path", record}})["value"].size(), 1u);
+
+    for (int key = 1; key <= 17; ++key) {
+        EXPECT_EQ(client.Call({{"op", "listen"}, {"path", "Maintain"}, {"key", key}})["status"],
+                  key <= 16 ? "ok" : "invalid");
+    }
+}
+
+TEST_F(ServerHostile, AFloodOfRequestsIsClosed) {
+    RawClient client(options.port);
+    client.Upgrade();
+    for (int i = 0; i < 20'000; ++i) client.Send(R"({"id":1,"op":"read","path":"Maintain"})");
+    EXPECT_TRUE(client.IsClosedByServer());
+}
+
+TEST_F(ServerHostile, AListenerThatNeverReadsIsDropped) {
+    RawClient writer(options.port), sleeper(options.port);
+    writer.Upgrade();
+    sleeper.Upgrade();
+    const nlohmann::json user = writer.Call({{"op", "guest"}})["value"];
+    const std::string record = "Users/" + user["userId"].get<std::string>();
+    sleeper.Call({{"op", "resume"}, {"token", user["token"]}});
+    for (int key = 0; key < 16; ++key) sleeper.Call({{"op", "listen"}, {"path", record}, {"key", key}});
+    for (char letter = 'a'; letter < 'u'; ++letter) {
+        EXPECT_EQ(writer.Call({{"op", "write"}, {"path", record}, {"value", std::string(100'000, letter)}})["status"],
+                  "ok");
+    }
+    EXPECT_TRUE(sleeper.IsClosedByServer());
+}
+
+}  // namespace
+}  // namespace gw::server
