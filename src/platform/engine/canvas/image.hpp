@@ -35,6 +35,9 @@ public:
     Flex GetFlex() const override;
 
 protected:
+    /// For a widget that is not interactable.
+    static constexpr Color disabledTint{0.6f, 0.6f, 0.62f};
+
     void Configure(const Attributes& attributes) override;
     void OnCreate() override;
 

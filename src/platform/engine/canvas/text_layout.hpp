@@ -39,7 +39,7 @@ struct TextLayout {
         Vec2 pen;
     };
 
-    /// Each line ends in a blank letter, which marks where the line stops.
+    /// Each line ends in one more letter, a blank or the ellipsis, where its characters stop.
     std::vector<Letter> letters;
     float fontSize = 0;
     int lineCount = 0;

@@ -1,0 +1,43 @@
+#include "platform/engine/canvas/button.hpp"
+
+#include "platform/engine/layout/attributes.hpp"
+
+namespace gw {
+namespace {
+
+constexpr Color pressedTint{0.88f, 0.88f, 0.88f};
+
+}  // namespace
+
+void Button::Configure(const Attributes& attributes) {
+    Image::Configure(attributes);
+    attributes.Read("interactable", interactable);
+    attributes.Read("disabled-picture", disabledPicture);
+    attributes.Read("sink", sink);
+}
+
+void Button::Draw(device::DrawList& list, const Placement& placement) {
+    const Picture shown = !interactable && disabledPicture ? disabledPicture : picture;
+    const Color tint = !interactable && !disabledPicture ? disabledTint : pressed ? pressedTint : Color{};
+    Rect rect = placement.rect;
+    // A nine-slice is squashed onto its base; any other picture goes down whole.
+    if (shown && !shown->middle.IsEmpty()) rect.min -= GetObject()->nudge;
+    Paint(list, placement, shown, rect, color * tint, FillAmount());
+}
+
+bool Button::HitTest(Vec2 point, const Rect& rect) const {
+    // Sinking must not take it out from under the finger.
+    point += GetObject()->nudge;
+    return hitAlpha > 0 ? Image::HitTest(point, rect) : blocks && IsWithinReach(point, rect);
+}
+
+void Button::OnPointerClick(const PointerEvent&) {
+    if (interactable) Click();
+}
+
+void Button::SetPressed(bool value) {
+    pressed = value;
+    GetObject()->nudge = {0, pressed ? -sink : 0};
+}
+
+}  // namespace gw

@@ -1,0 +1,183 @@
+#include "platform/engine/canvas/image.hpp"
+
+#include "platform/engine/layout/attributes.hpp"
+
+namespace gw {
+namespace {
+
+constexpr float leastTouchSize = 100;
+
+/// A rectangle of the object's own space, and the texels that it shows.
+struct Patch {
+    Rect rect;
+    Rect uv;
+
+    Vec2 TexelAt(Vec2 point) const {
+        const Vec2 share = (point - rect.min) / rect.Size();
+        return uv.min + Vec2{share.x, 1 - share.y} * uv.Size();
+    }
+
+    Patch Cut(const Rect& window) const {
+        const Rect part = rect.Intersect(window);
+        return {part, {TexelAt({part.min.x, part.max.y}), TexelAt({part.max.x, part.min.y})}};
+    }
+};
+
+/// What is left of a picture without its transparent margins, when the whole is stretched over a rectangle.
+Patch PatchOf(Picture picture, const Rect& rect) {
+    if (!picture) return {rect, {}};
+    const Vec2 scale = rect.Size() / picture->size;
+    return {{rect.min + picture->opaque.min * scale, rect.min + picture->opaque.max * scale}, picture->uv};
+}
+
+Rect FilledPart(Rect rect, Image::Fill fill, float amount) {
+    const Vec2 missing = rect.Size() * (1 - amount);
+    if (fill == Image::Fill::Right) rect.max.x -= missing.x;
+    if (fill == Image::Fill::Left) rect.min.x += missing.x;
+    if (fill == Image::Fill::Up) rect.max.y -= missing.y;
+    if (fill == Image::Fill::Down) rect.min.y += missing.y;
+    return rect;
+}
+
+struct Painter {
+    device::DrawList& list;
+    const Placement& placement;
+    Picture picture;
+    Color color;
+    device::Blend blend;
+
+    device::TextureId Texture() const { return picture ? picture->texture : device::whiteTexture; }
+
+    void Add(const Patch& patch) const {
+        if (!patch.rect.IsEmpty()) placement.AddQuad(list, patch.rect, Texture(), patch.uv, color, blend);
+    }
+
+    /// Corners keep their shape in a `whole` that is too small for them, and flatten only in a short filled `part`.
+    void NineSlice(const Rect& whole, const Rect& part) const {
+        const Vec2 low = picture->middle.min;
+        const Vec2 high = picture->size - picture->middle.max;
+        const Vec2 borders = glm::max(low + high, Vec2{1, 1});
+        const Vec2 room = whole.Size() / borders;
+        const Vec2 scale = glm::min(Vec2{std::min({1.0f, room.x, room.y})}, part.Size() / borders);
+        const std::array to{part.min, part.min + low * scale, part.max - high * scale, part.max};
+        const std::array from{Vec2{0, 0}, low, picture->middle.max, picture->size};
+        const Patch source{picture->opaque, picture->uv};
+        for (std::size_t y = 0; y < 3; ++y) {
+            for (std::size_t x = 0; x < 3; ++x) {
+                Add({{{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}},
+                     {source.TexelAt({from[x].x, from[y + 1].y}), source.TexelAt({from[x + 1].x, from[y].y})}});
+            }
+        }
+    }
+
+    void Tiles(const Rect& rect) const {
+        for (float top = rect.max.y; top > rect.min.y; top -= picture->size.y) {
+            for (float left = rect.min.x; left < rect.max.x; left += picture->size.x) {
+                Add(PatchOf(picture, {{left, top - picture->size.y}, {left + picture->size.x, top}}).Cut(rect));
+            }
+        }
+    }
+
+    /// A fan from the top, an eighth of a turn at a time so that no triangle cuts a corner. `turn` is 1 for clockwise.
+    void Sector(const Patch& patch, Vec2 center, float amount, float turn) const {
+        const auto edgeAt = [&](float degrees) {
+            const Vec2 direction = Direction(90 - degrees * turn);
+            const Vec2 reach = direction / std::max(std::abs(direction.x), std::abs(direction.y));
+            return center + glm::abs(reach) * (glm::mix(patch.rect.min, patch.rect.max, glm::step(0.0f, reach)) - center);
+        };
+        constexpr float eighth = 45;
+        const float end = amount * 360;
+        for (float start = 0; start < end; start += eighth) {
+            device::Triangle corners{center, edgeAt(start), edgeAt(std::min(start + eighth, end))};
+            const device::Triangle uvs{patch.TexelAt(corners[0]), patch.TexelAt(corners[1]), patch.TexelAt(corners[2])};
+            for (Vec2& corner : corners) corner = placement.toScreen.Point(corner);
+            list.AddTriangle(Texture(), corners, uvs, color.WithAlpha(color.a * placement.opacity), blend);
+        }
+    }
+};
+
+}  // namespace
+
+void Image::Configure(const Attributes& attributes) {
+    PictureVisual::Configure(attributes);
+    if (!GetObject()->flow.sizer) GetObject()->flow.sizer = this;
+    ReadSizeLimits(attributes);
+    solid = attributes.Has("color") && !attributes.Has("picture");
+    attributes.Read("fit", fit, {{"contain", Fit::Contain}, {"stretch", Fit::Stretch}, {"tile", Fit::Tile}});
+    attributes.Read("fill", fill,
+                    {{"right", Fill::Right},
+                     {"left", Fill::Left},
+                     {"up", Fill::Up},
+                     {"down", Fill::Down},
+                     {"clockwise", Fill::Clockwise},
+                     {"counter-clockwise", Fill::CounterClockwise}});
+    if (float amount = 1; attributes.Read("fill-amount", amount)) SetFillAmount(amount);
+    if (attributes.Read("hit-alpha", hitAlpha)) blocks = true;
+    attributes.Read("blocks", blocks);
+}
+
+void Image::OnCreate() {
+    if (!GetObject()->flow.sizer) GetObject()->flow.sizer = this;
+    FitToContent(*GetObject());
+}
+
+void Image::SetFillAmount(float amount) {
+    fillAmount = amount > 0 ? std::min(amount, 1.0f) : 0;
+}
+
+void Image::Draw(device::DrawList& list, const Placement& placement) {
+    Paint(list, placement, picture, placement.rect, color, fillAmount);
+}
+
+void Image::Paint(device::DrawList& list, const Placement& placement, Picture shown, const Rect& rect, Color tint,
+                  float amount) const {
+    if ((!shown && !solid) || rect.IsEmpty() || amount <= 0 || tint.a <= 0) return;
+    if (placement.clip && !placement.clip->Overlaps(placement.toScreen.Bounds(rect))) return;
+
+    const Painter painter{list, placement, shown, tint, blend};
+    const Rect frame = Frame(shown, rect);
+    const Rect part = FilledPart(frame, fill, amount);
+    if (amount < 1 && (fill == Fill::Clockwise || fill == Fill::CounterClockwise)) {
+        painter.Sector(PatchOf(shown, frame), frame.Center(), amount, fill == Fill::Clockwise ? 1 : -1);
+    } else if (shown && fit == Fit::Tile) {
+        painter.Tiles(part);
+    } else if (shown && !shown->middle.IsEmpty()) {
+        painter.NineSlice(frame, part);
+    } else {
+        painter.Add(PatchOf(shown, frame).Cut(part));
+    }
+}
+
+Rect Image::Frame(Picture shown, const Rect& rect) const {
+    if (!KeepsAspect(shown)) return rect;
+    const Vec2 scale = rect.Size() / shown->size;
+    return Rect::Around(rect.Center(), shown->size * std::min(scale.x, scale.y));
+}
+
+bool Image::HitTest(Vec2 point, const Rect& rect) const {
+    if (!blocks || rect.IsEmpty() || !rect.Contains(point)) return false;
+    if (hitAlpha <= 0 || !picture) return true;
+    const Rect frame = Frame(picture, rect);
+    return picture.AlphaAt((point - frame.min) / frame.Size() * picture->size) >= hitAlpha;
+}
+
+bool Image::IsWithinReach(Vec2 point, const Rect& rect) {
+    return Rect::Around(rect.Center(), glm::max(rect.Size(), leastTouchSize)).Contains(point);
+}
+
+float Image::ContentWidth() const {
+    if (!picture) return 0;
+    const bool followsHeight = KeepsAspect(picture) && !IsOpen(*GetObject(), 1);
+    return followsHeight ? GetObject()->sizeDelta.y * picture->size.x / picture->size.y : picture->size.x;
+}
+
+float Image::ContentHeight(float width) const {
+    if (!picture) return 0;
+    return KeepsAspect(picture) ? width * picture->size.y / picture->size.x : picture->size.y;
+}
+
+Sizer::Flex Image::GetFlex() const {
+    return KeepsAspect(picture) ? Flex::Rigid : Flex::Stretchy;
+}
+
+}  // namespace gw
