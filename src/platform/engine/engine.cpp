@@ -4,6 +4,7 @@
 
 #include "platform/device/device.hpp"
 #include "platform/engine/builtins.hpp"
+#include "platform/engine/canvas/arrange.hpp"
 #include "platform/engine/input/input.hpp"
 #include "platform/engine/layout/layout_library.hpp"
 #include "platform/engine/random.hpp"
@@ -126,11 +127,14 @@ void Engine::RunFrame() {
     Collider::StepAll();
     // What was made or shown during this frame starts before it is first seen.
     SceneTree::RunStarts();
+    ArrangeNow(SceneTree::Root());
     tasks::StepEndOfFrame();
     SceneTree::RunDestroys();
 }
 
 const device::DrawList& Engine::Draw() {
+    // Again, for what end-of-frame tasks have changed.
+    ArrangeNow(SceneTree::Root());
     drawList.Clear();
     for (const Placement& placement : collector.Collect()) {
         if (placement.opacity <= 0) continue;

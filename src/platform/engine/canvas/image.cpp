@@ -83,7 +83,8 @@ struct Painter {
         const auto edgeAt = [&](float degrees) {
             const Vec2 direction = Direction(90 - degrees * turn);
             const Vec2 reach = direction / std::max(std::abs(direction.x), std::abs(direction.y));
-            return center + glm::abs(reach) * (glm::mix(patch.rect.min, patch.rect.max, glm::step(0.0f, reach)) - center);
+            return center +
+                   glm::abs(reach) * (glm::mix(patch.rect.min, patch.rect.max, glm::step(0.0f, reach)) - center);
         };
         constexpr float eighth = 45;
         const float end = amount * 360;

@@ -18,7 +18,6 @@ void LayoutGroup::Configure(const Attributes& attributes) {
     if (GetObject()->Get<Visual>() == this) Image::Configure(attributes);
     GetObject()->flow.sizer = this;
     ReadSizeLimits(attributes);
-    fit = Fit::Stretch;
     attributes.Read("gap", gap);
     padding.Read(attributes, "padding");
     attributes.Read("align", align,

@@ -24,6 +24,8 @@ public:
     /// `justify`: along the line, when there is room to spare.
     Justify justify = Justify::Start;
 
+    LayoutGroup() { fit = Fit::Stretch; }
+
     Flex GetFlex() const override { return Flex::Stretchy; }
     bool PlacesChildren() const override { return true; }
 

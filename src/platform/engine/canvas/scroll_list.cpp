@@ -28,8 +28,8 @@ float Approach(float from, float to, float share) {
 }  // namespace
 
 void ScrollList::Configure(const Attributes& attributes) {
-    Image::Configure(attributes);
     fit = Fit::Stretch;
+    Image::Configure(attributes);
     GetObject()->clips = true;
     attributes.Read("axis", axis, {{"horizontal", 0}, {"vertical", 1}});
     attributes.Read("interactable", interactable);

@@ -75,7 +75,8 @@ private:
         std::size_t end = begin;
         for (; end < text.size() && text[end] != U'\n'; ++end) {
             if (end == begin) continue;
-            if (text[end] == U' ' || (text[end - 1] == U'-' && end > begin + 1 && text[end - 2] != U' ')) lastBreak = end;
+            if (text[end] == U' ' || (text[end - 1] == U'-' && end > begin + 1 && text[end - 2] != U' '))
+                lastBreak = end;
             if (Width(begin, end + 1) <= room) continue;
             if (lastBreak == begin) return {begin, end, Width(begin, end), true};
             return {begin, lastBreak, Width(begin, lastBreak)};

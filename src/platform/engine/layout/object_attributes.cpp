@@ -72,6 +72,8 @@ void ConfigureObject(Object& object, const Attributes& attributes) {
     attributes.Read("width", object.sizeDelta.x);
     attributes.Read("height", object.sizeDelta.y);
     ReadInset(object, attributes);
+    attributes.Read("grow", object.flow.grow);
+    attributes.Read("floats", object.flow.floats);
     attributes.Read("scale", object.scale);
     attributes.Read("rotation", object.rotation);
     attributes.Read("opacity", object.opacity);

@@ -14,10 +14,23 @@
 namespace gw {
 
 class Component;
+class Sizer;
 class Visual;
 
 /// Sorting layers, from back to front.
 enum class Layer { Map, Armies, UI };
+
+/// An object's part in automatic layout.
+struct Flow {
+    /// `grow`: its share of the spare length of a row or column.
+    float grow = 0;
+    /// `floats`: the group that it stands in leaves it alone.
+    bool floats = false;
+    /// The component that knows the size of its content, if any.
+    Sizer* sizer = nullptr;
+    /// The last `sizeDelta` that layout wrote. A side that differs has been given a length, and keeps it.
+    Vec2 lentSize{0, 0};
+};
 
 /// A node of the scene tree: a place, a rectangle and some components. Its parent owns it; keep a Handle to it.
 ///
@@ -42,6 +55,9 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     /// Added to the span of the anchors. While they are one point, this is the size.
     Vec2 sizeDelta{0, 0};
+    /// Added to `position`: how a pressed button sinks without disturbing a tween or a group.
+    Vec2 nudge{0, 0};
+    Flow flow;
 
     /// Draw order is layer, then order, then the order of the tree. What is unset is the parent's.
     std::optional<Layer> layer;
@@ -184,7 +200,7 @@ inline Rect Object::RectIn(const Rect& parentRect) const {
 }
 
 inline Vec2 Object::PivotIn(const Rect& parentRect) const {
-    return parentRect.min + (anchorMin + (anchorMax - anchorMin) * pivot) * parentRect.Size() + position;
+    return parentRect.min + (anchorMin + (anchorMax - anchorMin) * pivot) * parentRect.Size() + position + nudge;
 }
 
 }  // namespace gw
