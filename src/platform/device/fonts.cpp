@@ -6,6 +6,7 @@
 namespace gw::device {
 namespace {
 
+constexpr std::array fallbackFiles{"NotoSans-Bold.ttf", "NotoSansSymbols-Bold.ttf"};
 constexpr int smallestEmPixels = 6;
 constexpr int largestEmPixels = 320;
 constexpr float outlineStepsPerPixel = 4;
@@ -30,8 +31,11 @@ struct Fonts::State {
 
     Typeface& FaceOf(char32_t character) {
         if (Primary().Has(character)) return *primary;
-        if (!fallback) fallback.emplace(folder / "NotoSans-Bold.ttf");
-        return fallback->Has(character) ? *fallback : *primary;
+        for (std::size_t i = 0; i < fallbackFiles.size(); ++i) {
+            if (!fallbacks[i]) fallbacks[i].emplace(folder / fallbackFiles[i]);
+            if (fallbacks[i]->Has(character)) return *fallbacks[i];
+        }
+        return *primary;
     }
 
     GlyphPage& Page() { return pages[generation % pages.size()]; }
@@ -58,7 +62,7 @@ struct Fonts::State {
 
     std::filesystem::path folder;
     std::optional<Typeface> primary;
-    std::optional<Typeface> fallback;
+    std::array<std::optional<Typeface>, fallbackFiles.size()> fallbacks;
     /// They take turns, so that starting afresh in the middle of a frame spoils nothing that is already in it.
     std::array<GlyphPage, 2> pages;
     int generation = 0;
