@@ -3,13 +3,16 @@
 import argparse
 import time
 
-from . import audio, contact_sheet, interface, models
+from . import audio, city, contact_sheet, interface, models, stills, video
 
 # Each family's targets() maps a target's name to the function that builds it.
 FAMILIES = {
     "interface": interface,
     "models": models,
     "audio": audio,
+    "city_plan": city,
+    "stills": stills,
+    "video": video,
 }
 
 

@@ -41,11 +41,11 @@ def build_sounds():
     for path in sorted((ART / "sounds").glob("*.py")):
         importlib.import_module(f"sounds.{path.stem}")
     in_parallel(_build_recipe, _recipes)
-    in_parallel(lambda path: _build_tune(path, "sounds", NORMAL), sorted((ART / "sounds").glob("*.abc")))
+    in_parallel(lambda path: build_tune(path, "sounds", NORMAL), sorted((ART / "sounds").glob("*.abc")))
 
 
 def build_music():
-    in_parallel(lambda path: _build_tune(path, "music", MUSIC_LEVEL), sorted((ART / "music").glob("*.abc")))
+    in_parallel(lambda path: build_tune(path, "music", MUSIC_LEVEL), sorted((ART / "music").glob("*.abc")))
 
 
 def perform(tune):
@@ -70,7 +70,7 @@ def _build_recipe(name):
     write_if_changed(ASSETS / "sounds" / f"{name}.ogg", cached(".ogg", sources, make).read_bytes())
 
 
-def _build_tune(tune, folder, level):
+def build_tune(tune, folder, level):
     def make(path):
         _encode(_trimmed(_levelled(perform(tune), level)), path, quality=2)
 

@@ -50,8 +50,9 @@ def sunlight(colour="<1,.94,.8>*1.1"):
 BOUNCED_LIGHT = ("global_settings { radiosity { pretrace_start .04 pretrace_end .01 count 40 nearest_count 6 "
                  "error_bound .7 recursion_limit 1 minimum_reuse .004 brightness .6 } }\n")
 DAYLIGHT = BOUNCED_LIGHT + sunlight() + """\
-light_source { <-400,300,-700> srgb <.52,.53,.64> parallel point_at 0 shadowless }
-sphere { 0, 5000 hollow no_image no_shadow pigment { srgb <.86,.88,1> } finish { emission 1 diffuse 0 } }
+light_source { <-600,260,-600> srgb <.62,.59,.62> parallel point_at 0 shadowless }
+sphere { 0, 5000 hollow no_image no_shadow finish { emission 1 diffuse 0 }
+  pigment { function { select(y, 0, .5) } color_map { [0 srgb <1,.84,.62>] [.5 srgb <.82,.86,1>] } } }
 background { rgbt <0,0,0,1> }
 """
 
@@ -96,9 +97,9 @@ def _explain(log, source):
     return "\n".join([log[-400:], *lines])
 
 
-def render(source, width, height, antialias=False):
-    """Renders a scene file to an RGBA image."""
-    options = [f"+W{width}", f"+H{height}", "+UA", *(["+A0.12", "+AM2", "+R2", "-J"] if antialias else ["-A"])]
+def render(source, width, height, opaque=False):
+    """Renders a scene file to an RGBA image. One with transparency is left jagged, for the caller to scale down."""
+    options = [f"+W{width}", f"+H{height}", *(["+A0.15", "+AM1", "+R3", "-J"] if opaque else ["+UA", "-A"])]
     return Image.open(_run(source, options, ".png")).convert("RGBA")
 
 
