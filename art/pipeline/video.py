@@ -37,13 +37,13 @@ def build_logo():
     backdrop = stills.render_all(["TheGoldenHour"])[0].resize(SIZE, Image.LANCZOS)
     logo = Drawing(SOURCES / "title" / "logo.svg").picture(0).image
     count = LOOP_SECONDS * FRAME_RATE
-    _write("logo", (_logo_frame(backdrop, logo, frame / count) for frame in range(count)), [backdrop, logo], kilobits=1100)
+    _write("logo", (_logo_frame(backdrop, logo, frame / count) for frame in range(count)), [backdrop, logo], kilobits=1600)
 
 
 def build_story():
     pictures = stills.render_all([scene for scene, *_ in STORY])
     count = round(len(STORY) * SHOT_SECONDS * FRAME_RATE)
-    _write("story", (_story_frame(pictures, frame / FRAME_RATE) for frame in range(count)), pictures, kilobits=950)
+    _write("story", (_story_frame(pictures, frame / FRAME_RATE) for frame in range(count)), pictures, kilobits=1600)
     audio.build_tune(ART / "video" / "story.abc", "mp4", audio.MUSIC_LEVEL)
     sentences = [{"startTime": max(1, round(shot * SHOT_SECONDS)), "endTime": round((shot + 1) * SHOT_SECONDS),
                   "category": "tutorial", "key": f"sub {shot}"} for shot in range(len(STORY))]
