@@ -90,7 +90,7 @@ std::string TextOf(Object* object) {
     ForEachActive(object, [&](Object* part) {
         const Text* text = part->Get<Text>();
         if (!text || !text->IsEnabled() || text->GetText().empty()) return;
-        all += (all.empty() ? "" : " ") + text->GetText();
+        all += (all.empty() ? "" : " ") + text->PlainText();
     });
     return all;
 }
