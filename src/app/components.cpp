@@ -1,33 +1,83 @@
 #include "app/components.hpp"
 
+#include "army/roster/battle_data_manager.hpp"
+#include "economy/buildings/building_data_manager.hpp"
+#include "backend/wallet/user_asset_manager.hpp"
+#include "missions/benefits/daily_reward_data_manager.hpp"
+#include "economy/gold_mine/gold_factory_data_manager.hpp"
+#include "missions/mission_data_manager.hpp"
+#include "economy/resources/resources_data_manager.hpp"
+#include "economy/boosts/tech_data_manager.hpp"
+#include "missions/intro/tutorial_data_manager.hpp"
+#include "social/chat/chat_data_manager.hpp"
+#include "events/wheel/event_data_manager.hpp"
+#include "core/app/game_controller.hpp"
+#include "core/app/internet_checker.hpp"
+#include "core/language/change_text_language_control.hpp"
+#include "core/language/language_manager.hpp"
+#include "core/language/text_run_hozirontal.hpp"
+#include "core/media/music_manager.hpp"
+#include "core/media/video_player_manager.hpp"
+#include "core/scenes/load_scene_manager.hpp"
+#include "core/time/world_clock_manager.hpp"
 #include "platform/engine/layout/layout.hpp"
 
 namespace gw {
 namespace {
 
-void RegisterCore() {}
+void RegisterCore() {
+    RegisterComponentForAttribute("word", MakeComponent<ChangeTextLanguageControl>);
+    RegisterComponent<GameController>();
+    RegisterComponent<FirstSceneManager>();
+    RegisterComponent<DDOL>();
+    RegisterComponent<InternetChecker>();
+    RegisterComponent<LanguageManager>();
+    RegisterComponent<TextRunHozirontal>();
+    RegisterComponent<MusicManager>();
+    RegisterComponent<VideoPlayerManager>();
+    RegisterComponent<LoadSceneManager>();
+    RegisterComponent<WorldClockManager>();
+}
 
-void RegisterBackend() {}
+void RegisterBackend() {
+    RegisterComponent<UserAssetManager>();
+}
 
 void RegisterInterface() {}
 
 void RegisterHome() {}
 
-void RegisterCity() {}
+void RegisterCity() {
+    RegisterComponent<BuildingDataManager>();
+    RegisterComponent<GoldFactoryDataManager>();
+    RegisterComponent<ResourcesDataManager>();
+}
 
-void RegisterRewards() {}
+void RegisterRewards() {
+    RegisterComponent<TechDataManager>();
+}
 
-void RegisterBattle() {}
+void RegisterBattle() {
+    RegisterComponent<BattleDataManager>();
+}
 
 void RegisterBarrack() {}
 
 void RegisterHunt() {}
 
-void RegisterMissions() {}
+void RegisterMissions() {
+    RegisterComponent<DailyRewardDataManager>();
+    RegisterComponent<MissionDataManager>();
+    RegisterComponent<TutorialDataManager>();
+}
 
-void RegisterEvents() {}
+void RegisterEvents() {
+    RegisterComponent<EventDataManager>();
+}
 
-void RegisterSocial() {}
+void RegisterSocial() {
+    RegisterComponent<ChatDataManager>();
+}
 
 }  // namespace
 

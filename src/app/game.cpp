@@ -2,7 +2,7 @@
 
 #include "app/components.hpp"
 #include "platform/device/device.hpp"
-#include "platform/engine/scene/scene_tree.hpp"
+#include "core/scenes/scene_name.hpp"
 
 namespace gw {
 namespace {
@@ -18,7 +18,7 @@ online::ServicesOptions InFoldersOf(const device::Device& device, online::Servic
 Game::Game(device::Device& device, online::ServicesOptions options, std::uint64_t seed)
     : services(InFoldersOf(device, std::move(options))), link(services), engine(device, seed) {
     RegisterGameComponents();
-    SceneTree::Load("FirstScene", "scenes/first_scene");
+    LoadSceneDirectly(SceneName::FirstScene);
 }
 
 }  // namespace gw

@@ -1,0 +1,74 @@
+#include "core/app/game_controller.hpp"
+
+#include "core/app/online.hpp"
+#include "core/media/video_player_manager.hpp"
+#include "core/save/local_data_manager.hpp"
+#include "core/scenes/load_scene_manager.hpp"
+#include "core/time/world_clock_manager.hpp"
+#include "core/toolbox/routines.hpp"
+#include "platform/engine/layout/attributes.hpp"
+
+namespace gw {
+namespace {
+
+constexpr float timeRetrySeconds = 3;
+
+}  // namespace
+
+void GameController::ResetLocalDataAndState() {
+    LocalDataManager::SetDefaultLocalData();
+    ResetGameStage();
+    OnResetLocalGame.Raise();
+}
+
+void GameController::ResetGameStage() {
+    timesAtMainMenuScene = 0;
+}
+
+void GameController::Configure(const Attributes& attributes) {
+    attributes.Read("terms-of-use", termsOfUse);
+    attributes.Read("privacy-policy", privacyPolicy);
+    attributes.Read("about-us", aboutUs);
+    attributes.Read("feedback", feedBack);
+}
+
+void GameController::OnStart() {
+    FetchFirstTime();
+}
+
+void GameController::FetchFirstTime() {
+    const auto retry = [this] {
+        LoadSceneManager::ShowNetworkPanel(true);
+        StartTask(Master::WaitAndDoIE(timeRetrySeconds, [this] { FetchFirstTime(); }));
+    };
+    WorldClockManager::InitStartTime([this] { StartGame(); }, retry);
+}
+
+void GameController::StartGame() {
+    LoadSceneManager::ShowNetworkPanel(false);
+    VideoPlayerManager::PlayIntroVideo();
+    LocalDataManager::InitLocalData();
+    WorldClockManager::SetupTimeData();
+    LoadSceneManager::LoadScene(SceneName::MainMenu, LoadBackground::Second, true, VideoPlayerManager::StopPlayVideo);
+}
+
+void GameController::OnFocus(bool hasFocus) {
+    if (!hasFocus && Online().auth.CurrentUser()) LocalDataManager::StampAndSave();
+}
+
+void GameController::OnPause(bool paused) {
+    if (paused) return;
+    if (!WorldClockManager::isInitTime) return LoadSceneManager::SetoffBg();
+    // Taken now: a save made while the request is out would stamp the time away out of existence.
+    const Date leftAt = WorldClockManager::Instance->data->lastTimeOfLastDay;
+    WorldClockManager::InitStartTime([leftAt] {
+        if (WorldClockManager::isInitTime) WorldClockManager::SetupBackToGame(leftAt);
+        LoadSceneManager::SetoffBg();
+    });
+}
+
+void FirstSceneManager::OnCreate() {
+    LoadSceneDirectly(SceneName::LoadScene);
+}
+
+}  // namespace gw
