@@ -1,16 +1,7 @@
 #include "app/components.hpp"
 
 #include "army/roster/battle_data_manager.hpp"
-#include "economy/buildings/building_data_manager.hpp"
 #include "backend/wallet/user_asset_manager.hpp"
-#include "missions/benefits/daily_reward_data_manager.hpp"
-#include "economy/gold_mine/gold_factory_data_manager.hpp"
-#include "missions/mission_data_manager.hpp"
-#include "economy/resources/resources_data_manager.hpp"
-#include "economy/boosts/tech_data_manager.hpp"
-#include "missions/intro/tutorial_data_manager.hpp"
-#include "social/chat/chat_data_manager.hpp"
-#include "events/wheel/event_data_manager.hpp"
 #include "core/app/game_controller.hpp"
 #include "core/app/internet_checker.hpp"
 #include "core/language/change_text_language_control.hpp"
@@ -20,7 +11,16 @@
 #include "core/media/video_player_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
 #include "core/time/world_clock_manager.hpp"
+#include "economy/boosts/tech_data_manager.hpp"
+#include "economy/buildings/building_data_manager.hpp"
+#include "economy/gold_mine/gold_factory_data_manager.hpp"
+#include "economy/resources/resources_data_manager.hpp"
+#include "events/wheel/event_data_manager.hpp"
+#include "missions/benefits/daily_reward_data_manager.hpp"
+#include "missions/intro/tutorial_data_manager.hpp"
+#include "missions/mission_data_manager.hpp"
 #include "platform/engine/layout/layout.hpp"
+#include "social/chat/chat_data_manager.hpp"
 
 namespace gw {
 namespace {

@@ -1,8 +1,8 @@
 #include "app/game.hpp"
 
 #include "app/components.hpp"
-#include "platform/device/device.hpp"
 #include "core/scenes/scene_name.hpp"
+#include "platform/device/device.hpp"
 
 namespace gw {
 namespace {

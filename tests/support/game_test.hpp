@@ -15,6 +15,10 @@ protected:
     /// Starts the game from `options`. Once in a test: `RunOnce` is for several starts.
     Driver& Launch() { return driver.emplace(options); }
 
+    /// Starts as a player who has seen the intro and the news, with any further changes to the record, and waits until
+    /// the home scene takes input.
+    Driver& StartAtHome(const std::function<void(LocalData&)>& editRecord = {});
+
     /// Starts the game in a process of its own, plays `body` and closes the game. The next run keeps the data folder
     /// and begins a moment later.
     void RunOnce(const std::function<void()>& body) {
@@ -26,6 +30,7 @@ protected:
             driver.reset();
             if (HasFailure()) throw DriveError("an expectation failed");
         });
+        options.editRecord = {};
         options.startTime = *endTime + std::chrono::seconds(1);
         ASSERT_TRUE(passed);
     }

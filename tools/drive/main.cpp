@@ -7,6 +7,7 @@
 
 #include "driver/driver.hpp"
 #include "driver/own_process.hpp"
+#include "driver/player_record.hpp"
 #include "driver/script.hpp"
 #include "support/temp_folder.hpp"
 
@@ -72,6 +73,11 @@ int main(int argc, char** argv) {
     command.add_option_function<std::string>(
         "--time", [&](const std::string& text) { options.startTime = ParseTime(text); },
         "The embedded server's time at the start, in UTC");
+    command
+        .add_option_function<std::string>(
+            "--record", [&](const std::string& file) { options.editRecord = RecordFromFile(file); },
+            "Start from this player record; what it leaves out is a new player's")
+        ->check(CLI::ExistingFile);
     command.footer("Commands:\n" + DescribeCommands() +
                    "  restart [SECONDS]           close the game, and start it again that much later\n");
     CLI11_PARSE(command, argc, argv);
@@ -82,5 +88,6 @@ int main(int argc, char** argv) {
     Shared<Progress> progress({options.startTime});
     while (!progress->finished) {
         if (!RunInOwnProcess([&] { RunGame(options, script, *progress); })) return 1;
+        options.editRecord = {};
     }
 }

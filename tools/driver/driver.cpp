@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "driver/player_record.hpp"
 #include "driver/screen_query.hpp"
 #include "platform/engine/canvas/text.hpp"
 #include "platform/engine/input/input.hpp"
@@ -48,7 +49,9 @@ std::optional<Vec2> FreeMapPoint() {
 Driver::Driver(const DriverOptions& options)
     : startTime(options.startTime),
       device({.assetsFolder = device::FindAssetsFolder(), .dataFolder = options.dataFolder}),
-      game(device, ServicesFor(options), options.seed) {}
+      game(device, ServicesFor(options), options.seed) {
+    if (options.editRecord) StartAsGuest(options.editRecord, startTime);
+}
 
 Driver::~Driver() {
     if (std::uncaught_exceptions() == 0) Send({.type = EventType::Quit});
@@ -69,7 +72,8 @@ void Driver::Wait(float seconds) {
 void Driver::Until(const std::function<bool()>& condition, std::string_view what, float limitSeconds) {
     const double deadline = device.Seconds() + limitSeconds;
     while (!condition()) {
-        if (device.Seconds() >= deadline) throw DriveError(fmt::format("waited {} s in vain for {}", limitSeconds, what));
+        if (device.Seconds() >= deadline)
+            throw DriveError(fmt::format("waited {} s in vain for {}", limitSeconds, what));
         if (!Online().Embedded()) Online().CatchUp();
         RunFrames();
     }
@@ -81,6 +85,10 @@ void Driver::UntilVisible(std::string_view id, float limitSeconds) {
 
 void Driver::UntilGone(std::string_view id, float limitSeconds) {
     Until([id] { return screen::Matches(id).empty(); }, fmt::format("{} to go", id), limitSeconds);
+}
+
+void Driver::UntilScene(std::string_view name, float limitSeconds) {
+    Until([&] { return SceneTree::CurrentName() == name && !IsVisible("loadScenePanel"); }, name, limitSeconds);
 }
 
 void Driver::Tap(std::string_view id) {
@@ -151,7 +159,8 @@ void Driver::Type(std::string_view text) {
         if (length > 0) {
             Send({.type = EventType::Text, .text = std::string(text.substr(0, length))});
         } else {
-            Send({.type = EventType::Key, .key = text[0] == '\n' ? device::EditKey::Enter : device::EditKey::Backspace});
+            Send(
+                {.type = EventType::Key, .key = text[0] == '\n' ? device::EditKey::Enter : device::EditKey::Backspace});
         }
         text.remove_prefix(std::max<std::size_t>(length, 1));
     }

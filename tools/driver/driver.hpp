@@ -19,12 +19,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+struct LocalData;
+
 struct DriverOptions {
     std::filesystem::path dataFolder;
     std::string serverUrl;
     std::uint64_t seed = 1;
     /// The embedded server's time at the start: by default a Wednesday noon.
-    std::chrono::sys_seconds startTime = std::chrono::sys_days{std::chrono::year{2027} / 1 / 6} + std::chrono::hours(12);
+    std::chrono::sys_seconds startTime =
+        std::chrono::sys_days{std::chrono::year{2027} / 1 / 6} + std::chrono::hours(12);
+    /// If set, the game starts signed in as a guest whose record is a new player's with these changes.
+    std::function<void(LocalData&)> editRecord;
 };
 
 /// Plays the real game without a window, on a virtual clock, through the input that a player has.
@@ -43,6 +48,8 @@ public:
     void Until(const std::function<bool()>& condition, std::string_view what, float limitSeconds = 30);
     void UntilVisible(std::string_view id, float limitSeconds = 30);
     void UntilGone(std::string_view id, float limitSeconds = 30);
+    /// Runs until a scene has been loaded and its loading panel has gone.
+    void UntilScene(std::string_view name, float limitSeconds = 30);
 
     /// Taps an object once it can be reached, first scrolling its list or panning the map to it if need be.
     void Tap(std::string_view id);

@@ -14,7 +14,7 @@ bool RunInOwnProcess(const std::function<void()>& body);
 
 /// A plain value that such a child can write and its parent can read.
 template <class T>
-    requires std::is_trivially_copyable_v<T>
+requires std::is_trivially_copyable_v<T>
 class Shared {
 public:
     explicit Shared(T initial = {}) {

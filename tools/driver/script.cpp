@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "driver/driver.hpp"
+#include "driver/player_record.hpp"
 #include "driver/screen_query.hpp"
 #include "platform/engine/scene/scene_tree.hpp"
 
@@ -49,6 +50,11 @@ void Expect(Driver& driver, Arguments& arguments) {
     if (shown.find(expected) == std::string::npos) throw DriveError(fmt::format("{} shows \"{}\"", id, shown));
 }
 
+void ExpectRecord(Driver&, Arguments& arguments) {
+    const std::string stored = RecordAt(arguments.Next());
+    if (stored != arguments.Rest()) throw DriveError(fmt::format("the record holds {}", stored));
+}
+
 struct Command {
     std::string_view usage;
     std::string_view help;
@@ -69,6 +75,8 @@ const Command commands[] = {
          const std::string id = in.Next();
          driver.UntilGone(id, in.LimitSeconds());
      }},
+    {"scene NAME", "wait until that scene has been loaded",
+     [](Driver& driver, Arguments& in) { driver.UntilScene(in.Next()); }},
     {"tap ID | X Y", "tap, scrolling or panning to the id first",
      [](Driver& driver, Arguments& in) { in.NextIsNumber() ? driver.Tap(in.NextPoint()) : driver.Tap(in.Next()); }},
     {"drag X1 Y1 X2 Y2", "drag, in interface units from the bottom left",
@@ -83,6 +91,9 @@ const Command commands[] = {
     {"away SECONDS", "minimise the window", [](Driver& driver, Arguments& in) { driver.Away(in.Next<double>()); }},
     {"ls", "list what is visible", [](Driver& driver, Arguments&) { fmt::print("{}", driver.List()); }},
     {"expect ID TEXT", "fail unless its text contains this", Expect},
+    {"record [/PATH]", "print the player's record, or a part of it",
+     [](Driver&, Arguments& in) { fmt::print("{}\n", RecordAt(in.Rest())); }},
+    {"expect-record /PATH JSON", "fail unless that part of the record is this", ExpectRecord},
     {"shot FILE.png", "save a screenshot", [](Driver& driver, Arguments& in) { driver.Screenshot(in.Rest()); }},
     {"services on|off", "start or stop the embedded services",
      [](Driver&, Arguments& in) { EmbeddedServices().SetRunning(in.Next() == "on"); }},

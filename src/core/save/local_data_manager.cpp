@@ -3,23 +3,23 @@
 #include <fmt/format.h>
 
 #include "army/roster/battle_data_manager.hpp"
-#include "economy/buildings/building_data_manager.hpp"
 #include "backend/wallet/user_asset_manager.hpp"
-#include "missions/benefits/daily_reward_data_manager.hpp"
-#include "economy/gold_mine/gold_factory_data_manager.hpp"
-#include "missions/mission_data_manager.hpp"
-#include "economy/resources/resources_data_manager.hpp"
-#include "economy/boosts/tech_data_manager.hpp"
-#include "missions/intro/tutorial_data_manager.hpp"
-#include "social/chat/chat_data_manager.hpp"
-#include "events/wheel/event_data_manager.hpp"
 #include "core/app/online.hpp"
 #include "core/app/version.hpp"
 #include "core/save/local_data.hpp"
 #include "core/time/world_clock_manager.hpp"
 #include "core/toolbox/debug_manager.hpp"
+#include "economy/boosts/tech_data_manager.hpp"
+#include "economy/buildings/building_data_manager.hpp"
+#include "economy/gold_mine/gold_factory_data_manager.hpp"
+#include "economy/resources/resources_data_manager.hpp"
+#include "events/wheel/event_data_manager.hpp"
+#include "missions/benefits/daily_reward_data_manager.hpp"
+#include "missions/intro/tutorial_data_manager.hpp"
+#include "missions/mission_data_manager.hpp"
 #include "platform/device/device.hpp"
 #include "platform/engine/engine.hpp"
+#include "social/chat/chat_data_manager.hpp"
 
 namespace gw {
 namespace {

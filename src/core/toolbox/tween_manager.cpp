@@ -59,7 +59,9 @@ Tween TweenRunTextTime(Text* text, const std::string& content, float duration, C
     text->SetText(content);
     text->visibleCharacters = 0;
     const auto length = static_cast<float>(text->CharacterCount());
-    const auto type = [=](float t) { text->visibleCharacters = t == 1 ? Text::allCharacters : SaturateToInt(length * t); };
+    const auto type = [=](float t) {
+        text->visibleCharacters = t == 1 ? Text::allCharacters : SaturateToInt(length * t);
+    };
     return Tween::Start(text, duration, clock, type).SetEase(Ease::Linear);
 }
 

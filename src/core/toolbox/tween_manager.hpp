@@ -51,7 +51,8 @@ Tween TweenMoveVelocity(Object* object, Vec2 to, float velocity, Clock clock = C
 Tween TweenMoveVelocityX(Object* object, float to, float velocity, Clock clock = Clock::Real);
 /// To a world position in `numJump` hops, `jumpPower` world units high.
 Tween TweenJumpTime(Object* object, Vec2 to, float jumpPower, int numJump, float duration, Clock clock = Clock::Real);
-Tween TweenJumpVelocity(Object* object, Vec2 to, float jumpPower, int numJump, float velocity, Clock clock = Clock::Real);
+Tween TweenJumpVelocity(Object* object, Vec2 to, float jumpPower, int numJump, float velocity,
+                        Clock clock = Clock::Real);
 
 /// To a value of `Object::position`.
 Tween TweenMoveAnchorTime(Object* object, Vec2 to, float duration, Clock clock = Clock::Real);

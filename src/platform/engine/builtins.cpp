@@ -11,6 +11,7 @@
 #include "platform/engine/layout/layout.hpp"
 #include "platform/engine/render/camera.hpp"
 #include "platform/engine/render/sprite.hpp"
+#include "platform/engine/render/video_view.hpp"
 #include "platform/engine/world/collider.hpp"
 #include "platform/engine/world/particle_system.hpp"
 #include "platform/engine/world/touch_camera.hpp"
@@ -20,6 +21,7 @@ namespace gw {
 void RegisterBuiltins() {
     RegisterComponent<Camera>("camera");
     RegisterComponent<Sprite>("sprite");
+    RegisterComponent<VideoView>("video");
     RegisterComponent<TouchArea>("touch");
     RegisterComponent<ParticleSystem>("particles");
     RegisterComponent<Image>("image");

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "social/chat/chat_data.hpp"
 #include "platform/engine/scene/component.hpp"
+#include "social/chat/chat_data.hpp"
 
 namespace gw {
 

@@ -10,7 +10,8 @@ namespace gw {
 float VideoView::Play(std::string_view path, bool loop) {
     Stop();
     device::Device& device = Engine::GetDevice();
-    video = std::make_unique<device::Video>(device.GetRenderer(), device.AssetsFolder() / fmt::format("{}.ogv", path), loop);
+    video = std::make_unique<device::Video>(device.GetRenderer(), device.AssetsFolder() / fmt::format("{}.ogv", path),
+                                            loop);
     if (const std::string sound = fmt::format("{}.ogg", path); device.GetAudio().HasClip(sound)) {
         voice = device.GetAudio().Play(sound, device::Mixer::Video, {.loop = loop});
     }
