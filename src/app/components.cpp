@@ -21,6 +21,8 @@
 #include "missions/mission_data_manager.hpp"
 #include "platform/engine/layout/layout.hpp"
 #include "social/chat/chat_data_manager.hpp"
+#include "ui/city_map/city_map.hpp"
+#include "ui/home/main_menu_control.hpp"
 
 namespace gw {
 namespace {
@@ -45,7 +47,10 @@ void RegisterBackend() {
 
 void RegisterInterface() {}
 
-void RegisterHome() {}
+void RegisterHome() {
+    RegisterComponent<MainMenuControl>();
+    RegisterComponent<CityMap>();
+}
 
 void RegisterCity() {
     RegisterComponent<BuildingDataManager>();

@@ -11,6 +11,7 @@
 #include "core/toolbox/routines.hpp"
 #include "platform/device/device.hpp"
 #include "platform/engine/engine.hpp"
+#include "ui/home/main_menu_control.hpp"
 
 namespace gw {
 namespace {
@@ -32,6 +33,7 @@ std::string SoundClip(std::string_view name) {
 
 void MusicManager::OnCreate() {
     LoadSceneManager::BeforeExitScene.Subscribe(this, &MusicManager::OnOutScene);
+    MainMenuControl::OnInitScene.Subscribe(this, PlayBgMusic);
     SetMuted(false);
 }
 

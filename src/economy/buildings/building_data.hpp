@@ -1,12 +1,20 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "core/number/currency.hpp"
 
 namespace gw {
 
 enum class BuildingType { Barrack, TechCenter, Honorable, Survivor, Benefit, Gift, MainBuilding, Event };
+
+/// The name used in analytics.
+constexpr std::string_view NameOf(BuildingType type) {
+    constexpr std::array names{"Barrack", "TechCenter", "Honorable",    "Survivor",
+                               "Benefit", "Gift",       "MainBuilding", "Event"};
+    return names[static_cast<std::size_t>(type)];
+}
 
 /// The buildings that have levels and effects, in the order of their stored levels.
 inline constexpr std::array upgradableBuildings{BuildingType::Barrack,  BuildingType::TechCenter,

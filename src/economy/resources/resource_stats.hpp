@@ -1,11 +1,20 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "core/number/currency.hpp"
 
 namespace gw {
 
 enum class ResourceType { food, electric, oil, blood, iron };
 enum class ResourceHouseType { House, Turbine, Garage, Hospital, Security, Barrier };
+
+/// The name used in analytics.
+constexpr std::string_view NameOf(ResourceHouseType type) {
+    constexpr std::array names{"House", "Turbine", "Garage", "Hospital", "Security", "Barrier"};
+    return names[static_cast<std::size_t>(type)];
+}
 
 constexpr int CountOf(ResourceType) {
     return 5;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 namespace gw {
@@ -18,6 +20,23 @@ enum class DailyMissionName {
     farmDiamond,
     earnFreeSpin,
 };
+
+/// The name used in analytics.
+constexpr std::string_view NameOf(DailyMissionName type) {
+    constexpr std::array names{"upgradeLevel",
+                               "spinFree",
+                               "spinByDiamond",
+                               "cardMultipleGold",
+                               "cardDecreaseUpgradeMoney",
+                               "cardDecreaseFactoryTime",
+                               "cardIncreaseDiamondPercentage",
+                               "cardIncreaseDiamondValue",
+                               "cardGold",
+                               "cardDiamond",
+                               "farmDiamond",
+                               "earnFreeSpin"};
+    return names[static_cast<std::size_t>(type)];
+}
 
 constexpr int dailyMissionCount = 12;
 

@@ -35,6 +35,7 @@ void RegisterBuiltins() {
     RegisterComponent<Column>("column");
     RegisterComponent<Grid>("grid");
     RegisterComponentForAttribute("collider", MakeComponent<Collider>);
+    RegisterComponent<TouchCamera>();
     RegisterComponentForAttribute("map-bounds", MakeComponent<TouchCamera>);
 }
 
