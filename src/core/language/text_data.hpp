@@ -5,7 +5,7 @@
 
 namespace gw {
 
-/// Names a text of the language table: `{"general", "level", {"3"}}`.
+/// Names a text of the language table: its category, its key and its inserts.
 struct TextData {
     std::string category;
     std::string key;
