@@ -1,6 +1,10 @@
 #include "app/components.hpp"
 
 #include "army/roster/battle_data_manager.hpp"
+#include "backend/cloud/cloud_manager.hpp"
+#include "backend/cloud/pull_source_manager.hpp"
+#include "backend/login/login_display_manager.hpp"
+#include "backend/login/login_watchers.hpp"
 #include "backend/wallet/user_asset_manager.hpp"
 #include "core/app/game_controller.hpp"
 #include "core/app/internet_checker.hpp"
@@ -21,6 +25,7 @@
 #include "missions/mission_data_manager.hpp"
 #include "platform/engine/layout/layout.hpp"
 #include "social/chat/chat_data_manager.hpp"
+#include "social/chat/chat_manager.hpp"
 #include "ui/city_map/city_map.hpp"
 #include "ui/home/main_menu_control.hpp"
 
@@ -42,6 +47,10 @@ void RegisterCore() {
 }
 
 void RegisterBackend() {
+    RegisterComponent<PullSourceManager>();
+    RegisterComponent<CloudManager>();
+    RegisterComponent<LoginWatchers>();
+    RegisterComponent<LoginDisplayManager>();
     RegisterComponent<UserAssetManager>();
 }
 
@@ -82,6 +91,7 @@ void RegisterEvents() {
 
 void RegisterSocial() {
     RegisterComponent<ChatDataManager>();
+    RegisterComponent<ChatManager>();
 }
 
 }  // namespace

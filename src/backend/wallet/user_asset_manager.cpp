@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/analytics/ga_manager.hpp"
+#include "backend/cloud/pull_source_manager.hpp"
 #include "core/app/game_controller.hpp"
 #include "core/media/music_manager.hpp"
 #include "core/time/world_clock_manager.hpp"
@@ -19,6 +20,7 @@ bool IsEnergyFull() {
 }  // namespace
 
 void UserAssetManager::OnCreate() {
+    PullSourceManager::AfterUserDataReady.Subscribe(this, [] { OnUserAssetDataReady.Raise(); });
     GameController::OnResetLocalGame.Subscribe(this, &UserAssetManager::StopIncreaseEnergy);
     GameController::OnBackToTheGame.Subscribe(this, &UserAssetManager::InitEnergy);
     OnChangeCurrencies.Subscribe(this, &UserAssetManager::ActionOnChangeCurrency);

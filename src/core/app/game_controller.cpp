@@ -1,5 +1,6 @@
 #include "core/app/game_controller.hpp"
 
+#include "backend/cloud/cloud_manager.hpp"
 #include "core/app/online.hpp"
 #include "core/media/video_player_manager.hpp"
 #include "core/save/local_data_manager.hpp"
@@ -48,8 +49,7 @@ void GameController::StartGame() {
     LoadSceneManager::ShowNetworkPanel(false);
     VideoPlayerManager::PlayIntroVideo();
     LocalDataManager::InitLocalData();
-    WorldClockManager::SetupTimeData();
-    LoadSceneManager::LoadScene(SceneName::MainMenu, LoadBackground::Second, true, VideoPlayerManager::StopPlayVideo);
+    CloudManager::InitCloud();
 }
 
 void GameController::OnFocus(bool hasFocus) {

@@ -102,6 +102,10 @@ bool LocalDataManager::StampAndSave() {
     return saved;
 }
 
+void LocalDataManager::KeepAside() {
+    if (localUserId != LocalData::unknownUser) device::SetAside(FilePath());
+}
+
 std::filesystem::path LocalDataManager::FilePath() {
     return Online().ProfileFolder() / fmt::format("orv.pkd{}", appVersion);
 }

@@ -36,6 +36,9 @@ public:
     /// away it does nothing, since the stamp would erase that time. True if the file was written.
     static bool StampAndSave();
 
+    /// Moves the file to a name that nothing overwrites, if it holds an account's game.
+    static void KeepAside();
+
     static std::filesystem::path FilePath();
 };
 

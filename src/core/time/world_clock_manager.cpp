@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/cloud/pull_source_manager.hpp"
 #include "core/app/game_controller.hpp"
 #include "core/app/online.hpp"
 #include "core/save/local_data_manager.hpp"
@@ -22,6 +23,7 @@ bool IsAtHome() {
 }  // namespace
 
 void WorldClockManager::OnCreate() {
+    PullSourceManager::AfterUserDataReady.Subscribe(this, SetupTimeData);
     LocalDataManager::OnBeforeSaveLocalData.Subscribe(this, &WorldClockManager::OnBeforeSaveData);
     LoadSceneManager::BeforeExitScene.Subscribe(this, &WorldClockManager::OnOutGoldMine);
     LoadSceneManager::OnLoadSceneDone.Subscribe(this, &WorldClockManager::ReportArrival);
@@ -29,7 +31,8 @@ void WorldClockManager::OnCreate() {
 }
 
 void WorldClockManager::InitStartTime(Action onDone, Action onFail) {
-    Online().time.Get(online::timePath, [onDone, onFail](online::Status status, const std::string& body) {
+    const std::string_view path = PullSourceManager::isDev ? online::devTimePath : online::timePath;
+    Online().time.Get(path, [onDone, onFail](online::Status status, const std::string& body) {
         const std::optional<Date> date = status == online::Status::Ok ? GetDateFromServer(body) : std::nullopt;
         if (!date) {
             DebugManager::Log(body);
@@ -47,6 +50,11 @@ DateTime WorldClockManager::GetCurrentDateTime() {
 }
 
 void WorldClockManager::SetupTimeData() {
+    // A sign-in can come hours after the time was fetched.
+    const Date now = GetCurrentTime();
+    startOfflineTime += Date::SecondBetweenToDate(now, startOnlineTime);
+    startOnlineTime = now;
+
     ClockData& data = *Instance->data;
     days = data.CountDays(startOnlineTime);
     data.firstTimeOfLastDay = startOnlineTime;

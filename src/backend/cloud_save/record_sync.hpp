@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/time/task.hpp"
+
+namespace gw {
+
+enum class SyncResult {
+    Done,
+    OtherDevice,  ///< The account is being played elsewhere.
+    NoOwner,      ///< The account's record names no device, or is gone.
+    Failed,       ///< The network or a disk; worth another try.
+    Damaged,      ///< The record does not pass its checks, and was not used.
+};
+
+/// The steps that move the signed-in account's record between the game and the database. Each is one attempt, and
+/// leaves the local game as it was unless it says `Done`. Whoever runs a step ends it at sign-out.
+namespace RecordSync {
+
+/// The node that names the one device on which the account is played.
+std::string DevicePath();
+
+/// Asks who owns the account. `Done` means this device.
+Task SyncDownLastUserDevice(SyncResult& result);
+/// Makes this device the owner.
+Task SyncUpLastUserDevice(SyncResult& result);
+
+/// Makes the account's record the local game, file included. A new account is given a new player's record.
+Task SyncDownUserData(SyncResult& result);
+/// Uploads the running game, provided that it is this account's.
+Task PushAllUserData(SyncResult& result);
+/// Replaces the account's record, and then the local game, by a new player's.
+Task PushDefaultUserData(SyncResult& result);
+
+}  // namespace RecordSync
+}  // namespace gw
