@@ -20,6 +20,7 @@ Rect BoundsOf(const Quad& quad) {
 void DrawList::Clear() {
     vertices.clear();
     batches.clear();
+    topBatch = {};
     SetClip(std::nullopt);
 }
 
@@ -33,8 +34,9 @@ void DrawList::AddQuad(TextureId texture, const Quad& corners, const Rect& uv, C
 }
 
 void DrawList::AddQuad(TextureId texture, const Quad& corners, const Quad& uvs, Color color, Blend blend) {
-    if (color.a <= 0 || visible.IsEmpty() || !visible.Overlaps(BoundsOf(corners))) return;
-    BatchFor(texture, blend).vertexCount += corners.size();
+    const Rect bounds = BoundsOf(corners);
+    if (color.a <= 0 || visible.IsEmpty() || !visible.Overlaps(bounds)) return;
+    BatchFor(texture, blend, visible.Intersect(bounds)).quads.push_back(static_cast<std::uint32_t>(vertices.size()));
     const std::array bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     for (std::size_t i = 0; i < corners.size(); ++i) vertices.push_back({corners[i], uvs[i], bytes});
 }
@@ -44,12 +46,23 @@ void DrawList::AddTriangle(TextureId texture, const Triangle& corners, const Tri
             blend);
 }
 
-DrawList::Batch& DrawList::BatchFor(TextureId texture, Blend blend) {
-    if (!batches.empty()) {
-        Batch& last = batches.back();
-        if (last.texture == texture && last.blend == blend && last.clip == clip) return last;
-    }
-    return batches.emplace_back(Batch{texture, blend, clip, vertices.size(), 0});
+DrawList::Batch& DrawList::BatchFor(TextureId texture, Blend blend, const Rect& bounds) {
+    const glm::ivec2 low = glm::ivec2(bounds.min) / cellSize;
+    const glm::ivec2 high = glm::ivec2(bounds.max) / cellSize;
+    const auto forEachCell = [&](auto visit) {
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) visit(topBatch[y][x]);
+        }
+    };
+    std::uint16_t index = 0;
+    forEachCell([&](std::uint16_t top) { index = std::max(index, top); });
+    const auto fits = [&](const Batch& batch) {
+        return batch.texture == texture && batch.blend == blend && batch.clip == clip;
+    };
+    while (index < batches.size() && !fits(batches[index])) ++index;
+    if (index == batches.size()) batches.push_back({texture, blend, clip});
+    forEachCell([&](std::uint16_t& top) { top = index; });
+    return batches[index];
 }
 
 }  // namespace gw::device

@@ -26,6 +26,7 @@ inline Quad CornersOf(const Rect& rect) {
 }
 
 /// What one frame shows, back to front. Positions are screen units; texture coordinates are texels with y down.
+/// A shape joins an earlier draw call whenever nothing added since lies under it, which cannot change the picture.
 class DrawList {
 public:
     struct Vertex {
@@ -35,13 +36,13 @@ public:
         std::array<std::uint8_t, 4> color;
     };
 
-    /// A run of quads, four vertices each, that one draw call can take.
+    /// The quads that one draw call can take.
     struct Batch {
         TextureId texture;
         Blend blend;
         std::optional<Rect> clip;
-        std::size_t firstVertex;
-        std::size_t vertexCount;
+        /// Where each one's four vertices start.
+        std::vector<std::uint32_t> quads;
     };
 
     /// Empties the list and lifts the clip, but keeps the memory for the next frame.
@@ -61,10 +62,16 @@ public:
     std::span<const Vertex> Vertices() const { return vertices; }
 
 private:
-    Batch& BatchFor(TextureId texture, Blend blend);
+    static constexpr int cellSize = 32;
+    static constexpr int columns = static_cast<int>(screenSize.x) / cellSize + 1;
+    static constexpr int rows = static_cast<int>(screenSize.y) / cellSize + 1;
+
+    Batch& BatchFor(TextureId texture, Blend blend, const Rect& bounds);
 
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    /// For each cell of the screen, the last batch that draws in it.
+    std::array<std::array<std::uint16_t, columns>, rows> topBatch{};
     std::optional<Rect> clip;
     Rect visible{{0, 0}, screenSize};
 };

@@ -93,7 +93,12 @@ void Renderer::Draw(const DrawList& list) {
     for (const DrawList::Batch& batch : list.Batches()) {
         Slot& slot = slots.at(batch.texture);
         Prepare(slot);
-        window->Draw(batch, list.Vertices().subspan(batch.firstVertex, batch.vertexCount), slot.texture.get());
+        batchVertices.clear();
+        for (const std::uint32_t first : batch.quads) {
+            const auto quad = list.Vertices().subspan(first, 4);
+            batchVertices.insert(batchVertices.end(), quad.begin(), quad.end());
+        }
+        window->Draw(batch, batchVertices, slot.texture.get());
     }
 }
 

@@ -50,6 +50,7 @@ private:
     std::vector<Slot> slots;
     std::map<std::filesystem::path, TextureId> idsByPath;
     Window* window = nullptr;
+    std::vector<DrawList::Vertex> batchVertices;
 };
 
 }  // namespace gw::device

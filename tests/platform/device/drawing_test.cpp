@@ -26,6 +26,20 @@ TEST(DrawList, MergesRunsOfOneStateAndDropsWhatCannotBeSeen) {
     EXPECT_EQ(list.Vertices().size(), 16u);
 }
 
+TEST(DrawListTest, AShapeJoinsAnEarlierCallOnlyIfNothingNewerLiesUnderIt) {
+    DrawList list;
+    const auto add = [&](TextureId texture, Vec2 center) {
+        list.AddQuad(texture, CornersOf(Rect::Around(center, {50, 50})), Rect{}, Color{});
+    };
+    for (const float y : {100.0f, 300.0f, 500.0f}) {
+        add(1, {100, y});
+        add(2, {100, y});
+    }
+    EXPECT_EQ(list.DrawCalls(), 2);
+    add(1, {120, 320});
+    EXPECT_EQ(list.DrawCalls(), 3);
+}
+
 class DeviceDrawing : public DeviceTest {
 protected:
     TextureId TextureOf(glm::ivec2 size, std::vector<std::uint8_t> bytes) {
