@@ -40,6 +40,9 @@ struct Client {
     std::size_t backlogBytes = 0;
     Allowance requests;
 
+    /// Counts bytes handled on this client's behalf against its allowance of requests.
+    void ChargeFor(std::size_t bytes) { requests.Charge(bytes / (16.0 * 1024)); }
+
     void Send(Frame frame) const {
         if (peer) peer->Send(std::move(frame));
     }

@@ -4,11 +4,11 @@
 
 namespace gw::server {
 
-bool Allowance::Take(Rate rate, Time now, double amount) {
+bool Allowance::Take(Rate rate, Time now) {
     used = Used(rate, now);
     usedAt = now;
-    if (used + amount > rate.burst) return false;
-    used += amount;
+    if (used + 1 > rate.burst) return false;
+    used += 1;
     return true;
 }
 

@@ -16,8 +16,8 @@ struct Rate {
 /// How much of a rate one party has used.
 class Allowance {
 public:
-    /// False, and nothing is used, when the rate has no room for it.
-    bool Take(Rate rate, Time now, double amount = 1);
+    /// False, and nothing is used, when the rate has no room for one more.
+    bool Take(Rate rate, Time now);
 
     /// Uses an amount even if there is no room, which delays the next `Take`.
     void Charge(double amount) { used += amount; }

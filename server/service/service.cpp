@@ -11,7 +11,6 @@ namespace gw::server {
 namespace {
 
 constexpr std::size_t maxBacklogBytes = 4 * online::maxRequestBytes;
-constexpr double bytesPerRequest = 16 * 1024;
 
 Post WhileAlive(std::weak_ptr<void> lifetime, Post post) {
     return [=](std::function<void()> job) {
@@ -42,10 +41,7 @@ std::shared_ptr<Client> Service::Open(Peer& peer, std::string address) {
 
 void Service::Receive(const std::shared_ptr<Client>& client, std::string_view message) {
     if (!client->peer) return;
-    if (message.size() > online::maxRequestBytes || client->backlogBytes > maxBacklogBytes ||
-        !client->requests.Take(options.limits.requests, options.clock(), 1 + message.size() / bytesPerRequest)) {
-        return Close(*client);
-    }
+    if (message.size() > online::maxRequestBytes || client->backlogBytes > maxBacklogBytes) return Close(*client);
     if (!client->isBusy && client->backlog.empty()) return Serve(client, message);
     client->backlog.emplace_back(message);
     client->backlogBytes += sizeof(std::string) + message.size();
@@ -73,6 +69,8 @@ void Service::NoticeOutsideChanges() {
 }
 
 void Service::Serve(const std::shared_ptr<Client>& client, std::string_view message) {
+    if (!client->requests.Take(options.limits.requests, options.clock())) return Close(*client);
+    client->ChargeFor(message.size());
     Json fields;
     Request request{client, fields};
     try {
@@ -119,7 +117,7 @@ void Service::Dispatch(const Request& request) {
 void Service::Finish(const std::shared_ptr<Client>& client, std::uint64_t id, Status status, std::string_view value) {
     client->Send(MakeFrame(
         fmt::format(R"({{"id":{},"status":"{}","value":{}}})", id, Describe(status), value.empty() ? "null" : value)));
-    client->requests.Charge(value.size() / bytesPerRequest);
+    client->ChargeFor(value.size());
     client->isBusy = false;
     if (!client->backlog.empty()) post([this, client] { ServeBacklog(client); });
 }

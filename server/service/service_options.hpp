@@ -11,7 +11,7 @@
 namespace gw::server {
 
 struct Limits {
-    /// Per connection; each 16 KiB sent or read counts as one more. Going over ends the connection.
+    /// Per connection; each 16 KiB received, fetched or answered counts as one more. Going over ends the connection.
     Rate requests{1000, 100};
     /// Per player.
     Rate chatMessages{8, 1};

@@ -20,9 +20,22 @@ bool StartsWith(PathView path, PathView start) {
     return path.size() >= start.size() && std::ranges::equal(path.first(start.size()), start);
 }
 
+/// Charges a client for what is fetched while it lives: asking for one key of a huge record is not cheap.
+class Meter {
+public:
+    Meter(const TreeStore& tree, Client& client) : tree(tree), client(client), start(tree.BytesFetched()) {}
+    ~Meter() { client.ChargeFor(tree.BytesFetched() - start); }
+
+private:
+    const TreeStore& tree;
+    Client& client;
+    std::size_t start;
+};
+
 }  // namespace
 
 void TreeService::Read(const Request& request) {
+    const Meter meter(tree, *request.client);
     const Path path = ParsePath(request.Text("path"));
     const ReadAccess access = CheckRead(request.client->userId, path);
     Require(access != ReadAccess::None, Status::Denied);
@@ -36,11 +49,13 @@ void TreeService::Write(const Request& request) {
     Require(request.fields.contains("value"), Status::Invalid);
     const Path path = ParsePath(request.Text("path"));
     writes.Add(
-        [this, path, userId = request.UserId(), value = std::move(request.fields["value"])]() mutable {
+        [this, path, client = request.client, userId = request.UserId(), value = std::move(request.fields["value"])]() mutable {
+            const Meter meter(tree, *client);
             CheckWrite(userId, path, value, tree);
             tree.Write(path, std::move(value), online::maxRequestBytes);
         },
-        [this, path, answer = request.answer](Status status) {
+        [this, path, client = request.client, answer = request.answer](Status status) {
+            const Meter meter(tree, *client);
             if (status == Status::Ok) Refresh(path);
             answer(status, {});
         });
@@ -53,6 +68,7 @@ void TreeService::FindName(const Request& request) {
 
 void TreeService::Listen(const Request& request) {
     Client& client = *request.client;
+    const Meter meter(tree, client);
     const Path path = ParsePath(request.Text("path"));
     const std::uint64_t key = request.Number("key");
     Require(CheckRead(client.userId, path) == ReadAccess::Full, Status::Denied);

@@ -13,10 +13,6 @@ std::string TextOf(const Json* node) {
     return node ? ToText(*node) : "null";
 }
 
-std::string FirstText(Rows rows) {
-    return rows.Next() ? rows.Text(0) : "null";
-}
-
 }  // namespace
 
 TreeStore::TreeStore(Sql& sql) : sql(sql) {
@@ -30,11 +26,21 @@ TreeStore::TreeStore(Sql& sql) : sql(sql) {
 std::string TreeStore::Read(PathView path) {
     if (path.size() < documentDepth) return ToText(Gather(path));
     const PathView inner = path.subspan(documentDepth);
-    if (inner.size() == 1 && inner[0] == deviceKey) {
-        return FirstText(sql.Query("SELECT device FROM documents WHERE root = ? AND key = ?", path[0], path[1]));
+    const bool isDevice = inner.size() == 1 && inner[0] == deviceKey;
+    Rows rows = isDevice ? sql.Query("SELECT device FROM documents WHERE root = ? AND key = ?", path[0], path[1])
+                         : sql.Query("SELECT body FROM documents WHERE root = ? AND key = ?", path[0], path[1]);
+    if (!rows.Next()) return "null";
+    std::string text = rows.Text(0);
+    bytesFetched += text.size();
+    return isDevice || inner.empty() ? text : TextOf(Find(Parse(std::move(text)), inner));
+}
+
+const Json& TreeStore::Parse(std::string body) {
+    if (!parsed || body != parsedBody) {
+        parsed = std::make_shared<const Json>(ParseJson(body));
+        parsedBody = std::move(body);
     }
-    std::string body = FirstText(sql.Query("SELECT body FROM documents WHERE root = ? AND key = ?", path[0], path[1]));
-    return inner.empty() ? body : TextOf(Find(ParseJson(body), inner));
+    return *parsed;
 }
 
 Json TreeStore::Gather(PathView path) {

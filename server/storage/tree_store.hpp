@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,11 +29,19 @@ public:
 
     bool UserNameExists(std::string_view name);
 
+    /// A running total of the stored text that was fetched: a measure of the work done.
+    std::size_t BytesFetched() const { return bytesFetched; }
+
 private:
+    const Json& Parse(std::string body);
     Json Gather(PathView path);
     void WriteDocument(const std::string& root, const std::string& key, const Json& value, std::size_t maxBytes);
 
     Sql& sql;
+    std::size_t bytesFetched = 0;
+    /// The last document parsed. A profile's reads, and a record's listeners, come one after the other.
+    std::string parsedBody;
+    std::shared_ptr<const Json> parsed;
 };
 
 }  // namespace gw::server

@@ -204,7 +204,19 @@ TEST_F(ServerHostile, AFloodOfRequestsIsClosed) {
     EXPECT_TRUE(client.IsClosedByServer());
 }
 
-TEST_F(ServerHostile, AListenerThatNeverReadsIsDropped) {
+TEST_F(ServerHostile, SmallRequestsThatCostMuchAreChargedForIt) {
+    RawClient client(options.port);
+    client.Upgrade();
+    const std::string record = "Users/" + client.Call({{"op", "guest"}})["value"]["userId"].get<std::string>();
+    client.Call({{"op", "write"}, {"path", record + "/large"}, {"value", std::string(1'000'000, 'x')}});
+    const std::string request = nlohmann::json{{"id", 1}, {"op", "read"}, {"path", record + "/small"}}.dump();
+    for (int i = 0; i < 500; ++i) client.Send(request);
+    EXPECT_TRUE(client.IsClosedByServer());
+}
+
+TEST_F(ServerNetwork, AListenerThatNeverReadsIsDropped) {
+    options.service.limits.requests.burst = 1e9;
+    Restart();
     RawClient writer(options.port), sleeper(options.port);
     writer.Upgrade();
     sleeper.Upgrade();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <chrono>
+#include <string_view>
+#include <vector>
+
+namespace gw::bench {
+
+/// Prints one figure as "name value unit".
+void Report(std::string_view name, double value, std::string_view unit);
+
+/// The sample that this share (0 to 1) of all samples does not exceed. There must be at least one.
+double Percentile(std::vector<double> samples, double share);
+
+inline double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The groups, which main.cpp lists. One that cannot measure what it set out to throws.
+void BenchEmbeddedServices();
+void BenchServerLoad();
+
+}  // namespace gw::bench

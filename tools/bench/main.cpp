@@ -1,0 +1,57 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "bench/bench.hpp"
+
+namespace gw::bench {
+namespace {
+
+struct Group {
+    std::string_view name;
+    void (*run)();
+};
+
+constexpr Group groups[] = {
+    {"embedded", BenchEmbeddedServices},
+    {"server", BenchServerLoad},
+};
+
+int Run(const std::vector<std::string_view>& names) {
+    for (const std::string_view name : names) {
+        if (std::ranges::count(groups, name, &Group::name) != 0) continue;
+        fmt::print(stderr, "Usage: goldwall-bench [GROUP...]\nWith no group it runs them all:\n");
+        for (const Group& group : groups) fmt::print(stderr, "  {}\n", group.name);
+        return 2;
+    }
+    for (const Group& group : groups) {
+        if (names.empty() || std::ranges::count(names, group.name) != 0) group.run();
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Report(std::string_view name, double value, std::string_view unit) {
+    fmt::print("{} {:.6g} {}\n", name, value, unit);
+    std::fflush(stdout);
+}
+
+double Percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(std::max(1.0, std::ceil(share * samples.size()))) - 1);
+}
+
+}  // namespace gw::bench
+
+int main(int argc, char** argv) {
+    try {
+        return gw::bench::Run({argv + 1, argv + argc});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "goldwall-bench: {}\n", error.what());
+        return 1;
+    }
+}
