@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "server/storage/refusal.hpp"
-
 namespace gw::server {
 namespace {
 
@@ -62,13 +60,6 @@ void CopyMatches(const Json& from, PathView pattern, Json& to) {
     }
 }
 
-/// A late upload must not evict the device that has just taken the account over.
-void CheckSameDevice(PathView record, const Json& value, TreeStore& tree) {
-    const std::string stored = tree.Read(Path{record[0], record[1], std::string(deviceKey)});
-    const Json* offered = FindChild(value, deviceKey);
-    Require(stored == "null" || (offered && ToText(*offered) == stored), Status::OtherDevice);
-}
-
 bool IsOwnRecentEntry(std::string_view userId, PathView path, const Json& value, TreeStore& tree) {
     return path.size() == 3 && path[0] == recentUsersKey && path[2] == "id" && value.is_string() &&
            value.get_ref<const std::string&>() == userId && (path[1] == "0" || tree.Read(path.first(2)) != "null");
@@ -93,9 +84,13 @@ Json PublicPart(const Json& record) {
     return part;
 }
 
-void CheckWrite(std::string_view userId, PathView path, const Json& value, TreeStore& tree) {
-    if (!IsInOwnRecord(userId, path)) return Require(IsOwnRecentEntry(userId, path, value, tree), Status::Denied);
-    if (path.size() == 2) CheckSameDevice(path, value, tree);
+bool MayWrite(std::string_view userId, PathView path, const Json& value, TreeStore& tree) {
+    return IsInOwnRecord(userId, path) || IsOwnRecentEntry(userId, path, value, tree);
+}
+
+bool IsFromOwningDevice(PathView path, const Document& record, TreeStore& tree) {
+    const std::string owner = tree.Read(Path{path[0], path[1], std::string(deviceKey)});
+    return owner == "null" || owner == record.device;
 }
 
 }  // namespace gw::server

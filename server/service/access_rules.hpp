@@ -18,7 +18,10 @@ ReadAccess CheckRead(std::string_view userId, PathView path);
 /// The keys of a player's record that make up the profile and the city which others see.
 Json PublicPart(const Json& record);
 
-/// Throws a `Refusal` unless this player may write this value here, as the tree stands.
-void CheckWrite(std::string_view userId, PathView path, const Json& value, TreeStore& tree);
+bool MayWrite(std::string_view userId, PathView path, const Json& value, TreeStore& tree);
+
+/// Whether a whole record comes from the device that owns the stored one. A late upload must not evict the device
+/// that has just taken the account over.
+bool IsFromOwningDevice(PathView path, const Document& record, TreeStore& tree);
 
 }  // namespace gw::server

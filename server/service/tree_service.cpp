@@ -40,25 +40,37 @@ void TreeService::Read(const Request& request) {
     const ReadAccess access = CheckRead(request.client->userId, path);
     Require(access != ReadAccess::None, Status::Denied);
     if (access == ReadAccess::Full) return request.Succeed(tree.Read(path));
-    const Json part = PublicPart(ParseJson(tree.Read(PathView(path).first(2))));
-    const Json* node = Find(part, PathView(path).subspan(2));
+    const Json part = PublicPart(ParseJson(tree.Read(PathView(path).first(documentDepth))));
+    const Json* node = Find(part, PathView(path).subspan(documentDepth));
     request.Succeed(node ? ToText(*node) : "null");
 }
 
 void TreeService::Write(const Request& request) {
     Require(request.fields.contains("value"), Status::Invalid);
     const Path path = ParsePath(request.Text("path"));
+    Json& value = request.fields["value"];
+    Require(MayWrite(request.UserId(), path, value, tree), Status::Denied);
     writes.Add(
-        [this, path, client = request.client, userId = request.UserId(), value = std::move(request.fields["value"])]() mutable {
+        [this, client = request.client, apply = PrepareWrite(path, std::move(value))] {
             const Meter meter(tree, *client);
-            CheckWrite(userId, path, value, tree);
-            tree.Write(path, std::move(value), online::maxRequestBytes);
+            apply();
         },
         [this, path, client = request.client, answer = request.answer](Status status) {
             const Meter meter(tree, *client);
             if (status == Status::Ok) Refresh(path);
             answer(status, {});
         });
+}
+
+/// The value waits for its commit as text: a queue of parsed records would be large, and slow to walk once cold.
+std::function<void()> TreeService::PrepareWrite(const Path& path, Json value) {
+    if (path.size() > documentDepth) {
+        return [this, path, text = ToText(value)] { tree.Write(path, ParseJson(text), online::maxRequestBytes); };
+    }
+    return [this, path, record = Document::From(std::move(value), online::maxRequestBytes)] {
+        Require(IsFromOwningDevice(path, record, tree), Status::OtherDevice);
+        tree.Write(path[0], path[1], record);
+    };
 }
 
 void TreeService::FindName(const Request& request) {
@@ -91,11 +103,11 @@ void TreeService::Unlisten(const Request& request) {
 
 void TreeService::Refresh(PathView written) {
     // A write can change anything in its document, and the node above that.
-    const Path document(written.begin(), written.begin() + std::min<std::size_t>(written.size(), 2));
+    const Path document(written.begin(), written.begin() + std::min(written.size(), documentDepth));
     for (auto it = watches.lower_bound(document); it != watches.end() && StartsWith(it->first, document); ++it) {
         Report(it->first, it->second);
     }
-    if (document.size() < 2) return;
+    if (document.size() < documentDepth) return;
     if (const auto above = watches.find({document[0]}); above != watches.end()) Report(above->first, above->second);
 }
 

@@ -32,6 +32,7 @@ private:
         std::set<std::pair<Client*, std::uint64_t>> listeners;
     };
 
+    std::function<void()> PrepareWrite(const Path& path, Json value);
     void Report(const Path& path, Watch& watch);
     void Remove(Client& client, std::uint64_t key, const Path& path);
 

@@ -7,16 +7,20 @@
 namespace gw::server {
 namespace {
 
-constexpr std::size_t documentDepth = 2;
-
 std::string TextOf(const Json* node) {
     return node ? ToText(*node) : "null";
 }
 
 }  // namespace
 
+Document Document::From(Json value, std::size_t maxBytes) {
+    Normalize(value, documentDepth);
+    Document document{ToText(value), TextOf(FindChild(value, deviceKey)), TextOf(FindChild(value, "userName"))};
+    Require(document.body.size() <= maxBytes, Status::Invalid);
+    return document;
+}
+
 TreeStore::TreeStore(Sql& sql) : sql(sql) {
-    // `userName` and `device` repeat two keys of the body, so that the commonest questions need no parsing.
     sql.Run(
         "CREATE TABLE IF NOT EXISTS documents (root TEXT NOT NULL, key TEXT NOT NULL, isShipped INTEGER NOT NULL, "
         "userName TEXT, device TEXT NOT NULL, body TEXT NOT NULL, UNIQUE (root, key))");
@@ -58,38 +62,33 @@ void TreeStore::Write(PathView path, Json value, std::size_t maxDocumentBytes) {
         Normalize(value, path.size());
         if (!value.is_null() && !value.is_structured()) throw Refusal(Status::Invalid, "a top node needs children");
         sql.Run("DELETE FROM documents WHERE root = ?", path[0]);
-        for (const auto& child : value.items()) WriteDocument(path[0], child.key(), child.value(), maxDocumentBytes);
+        for (const auto& child : value.items()) Write(path[0], child.key(), Document::From(child.value(), maxDocumentBytes));
         return;
     }
-    Json document = path.size() == documentDepth ? Json() : ParseJson(Read(path.first(documentDepth)));
+    Json document = ParseJson(Read(path.first(documentDepth)));
     Assign(document, path.subspan(documentDepth), std::move(value));
-    Normalize(document, documentDepth);
-    WriteDocument(path[0], path[1], document, maxDocumentBytes);
+    Write(path[0], path[1], Document::From(std::move(document), maxDocumentBytes));
 }
 
-void TreeStore::WriteDocument(const std::string& root, const std::string& key, const Json& value,
-                              std::size_t maxBytes) {
-    if (value.is_null()) return sql.Run("DELETE FROM documents WHERE root = ? AND key = ?", root, key);
-    const std::string body = ToText(value);
-    Require(body.size() <= maxBytes, Status::Invalid);
+void TreeStore::Write(const std::string& root, const std::string& key, const Document& document) {
+    if (document.body == "null") return sql.Run("DELETE FROM documents WHERE root = ? AND key = ?", root, key);
     sql.Run(
         "INSERT INTO documents (root, key, isShipped, device, body) VALUES (?1, ?2, 0, ?3, ?4) "
         "ON CONFLICT (root, key) DO UPDATE SET isShipped = 0, device = ?3, body = ?4",
-        root, key, TextOf(FindChild(value, deviceKey)), body);
+        root, key, document.device, document.body);
     // Apart from the rest, so that a save which keeps the name leaves the index alone.
     if (root == usersKey) {
         sql.Run("UPDATE documents SET userName = ?3 WHERE root = ?1 AND key = ?2 AND userName IS NOT ?3", root, key,
-                TextOf(FindChild(value, "userName")));
+                document.userName);
     }
 }
 
-void TreeStore::WriteShipped(const std::string& root, const std::string& key, Json value) {
-    Normalize(value, documentDepth);
-    if (value.is_null()) return;
+void TreeStore::WriteShipped(const std::string& root, const std::string& key, const Document& document) {
+    if (document.body == "null") return;
     sql.Run(
-        "INSERT INTO documents (root, key, isShipped, device, body) VALUES (?1, ?2, 1, 'null', ?3) "
-        "ON CONFLICT (root, key) DO UPDATE SET body = ?3 WHERE isShipped AND body != ?3",
-        root, key, ToText(value));
+        "INSERT INTO documents (root, key, isShipped, device, body) VALUES (?1, ?2, 1, ?3, ?4) "
+        "ON CONFLICT (root, key) DO UPDATE SET device = ?3, body = ?4 WHERE isShipped AND body != ?4",
+        root, key, document.device, document.body);
 }
 
 bool TreeStore::UserNameExists(std::string_view name) {

@@ -11,8 +11,20 @@ namespace gw::server {
 
 inline constexpr std::string_view usersKey = "Users";
 inline constexpr std::string_view deviceKey = "lastDeviceID";
+inline constexpr std::size_t documentDepth = 2;
 
-/// The JSON tree on disk. Each node two keys below the root, such as a player's record, is one row: a document.
+/// A node two keys below the root, such as a player's record, ready to be stored. The fields are JSON texts.
+struct Document {
+    /// Refuses what `Normalize` does, and a body larger than `maxBytes`.
+    static Document From(Json value, std::size_t maxBytes = std::string::npos);
+
+    std::string body;
+    // These repeat two keys of the body, so that the commonest questions need no parsing.
+    std::string device;
+    std::string userName;
+};
+
+/// The JSON tree on disk, a document to a row.
 class TreeStore {
 public:
     explicit TreeStore(Sql& sql);
@@ -23,9 +35,10 @@ public:
     /// Replaces a node. Call inside a transaction. Refuses the root, a plain value just below it, and a document
     /// that would be larger than `maxDocumentBytes`.
     void Write(PathView path, Json value, std::size_t maxDocumentBytes = std::string::npos);
+    void Write(const std::string& root, const std::string& key, const Document& document);
 
     /// Writes a document that comes with the game, unless `Write` has changed it since.
-    void WriteShipped(const std::string& root, const std::string& key, Json value);
+    void WriteShipped(const std::string& root, const std::string& key, const Document& document);
 
     bool UserNameExists(std::string_view name);
 
@@ -35,7 +48,6 @@ public:
 private:
     const Json& Parse(std::string body);
     Json Gather(PathView path);
-    void WriteDocument(const std::string& root, const std::string& key, const Json& value, std::size_t maxBytes);
 
     Sql& sql;
     std::size_t bytesFetched = 0;

@@ -164,12 +164,20 @@ void AllowConnections() {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-double CpuSeconds(pid_t process) {
-    clockid_t clock{};
-    timespec time{};
-    clock_getcpuclockid(process, &clock);
-    clock_gettime(clock, &time);
-    return time.tv_sec + time.tv_nsec / 1e9;
+struct CoreTime {
+    double runningSeconds = 0;
+    double waitingSeconds = 0;  ///< Ready to run, while something else had the core.
+};
+
+CoreTime CoreTimeOf(pid_t process) {
+    CoreTime total;
+    for (const auto& thread : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", process))) {
+        double running = 0, waiting = 0;
+        std::ifstream(thread.path() / "schedstat") >> running >> waiting;
+        total.runningSeconds += running / 1e9;
+        total.waitingSeconds += waiting / 1e9;
+    }
+    return total;
 }
 
 double PeakMegabytes(pid_t process) {
@@ -210,7 +218,7 @@ void BenchServerLoad() {
     Report("server.players", playerCount, "connections");
     Report("server.joins", playerCount / SecondsSince(joinStart), "1/s");
 
-    const double cpuBefore = CpuSeconds(server.Id());
+    const CoreTime before = CoreTimeOf(server.Id());
     const auto start = Clock::now();
     crowd.Play();
     const double seconds = SecondsSince(start);
@@ -219,7 +227,9 @@ void BenchServerLoad() {
     Report("server.save_median", Percentile(crowd.saveMilliseconds, 0.5), "ms");
     Report("server.save_p99", Percentile(crowd.saveMilliseconds, 0.99), "ms");
     Report("server.save_worst", Percentile(crowd.saveMilliseconds, 1), "ms");
-    Report("server.core_use", (CpuSeconds(server.Id()) - cpuBefore) / seconds * 100, "%");
+    const CoreTime after = CoreTimeOf(server.Id());
+    Report("server.core_use", (after.runningSeconds - before.runningSeconds) / seconds * 100, "%");
+    Report("server.core_lost_to_others", (after.waitingSeconds - before.waitingSeconds) / seconds * 100, "%");
     Report("server.peak_memory", PeakMegabytes(server.Id()), "MB");
 }
 
