@@ -99,7 +99,8 @@ void Seed(Store& store, const std::filesystem::path& assetsFolder, Time now) {
     Json seed = SeedReader(assetsFolder / "Data").Read();
     store.sql.Transact([&] {
         for (const std::string root : {"Module", "Version"}) {
-            for (auto& child : seed[root].items()) store.tree.WriteShipped(root, child.key(), Document::From(std::move(child.value())));
+            for (auto& child : seed[root].items())
+                store.tree.WriteShipped(root, child.key(), Document::From(std::move(child.value())));
         }
         if (store.sql.Integer("PRAGMA user_version") != 0) return;
         const Json nodes = StartingNodes(now, seed.value("welcomeRewardId", 0));

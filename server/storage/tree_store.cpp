@@ -62,7 +62,8 @@ void TreeStore::Write(PathView path, Json value, std::size_t maxDocumentBytes) {
         Normalize(value, path.size());
         if (!value.is_null() && !value.is_structured()) throw Refusal(Status::Invalid, "a top node needs children");
         sql.Run("DELETE FROM documents WHERE root = ?", path[0]);
-        for (const auto& child : value.items()) Write(path[0], child.key(), Document::From(child.value(), maxDocumentBytes));
+        for (const auto& child : value.items())
+            Write(path[0], child.key(), Document::From(child.value(), maxDocumentBytes));
         return;
     }
     Json document = ParseJson(Read(path.first(documentDepth)));

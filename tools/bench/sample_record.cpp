@@ -50,21 +50,35 @@ Json ResourcesData(const Json& amount) {
 std::string SampleRecord(const std::string& userName, int serial) {
     const Json amount{{"listData", {serial * 37 % 1000, 512, 77, 3}}};
     const Json date{{"second", serial % 60}, {"minute", 30}, {"hour", 18}, {"day", 21}, {"month", 11}, {"year", 2026}};
-    const Json factory{{"tier", 3}, {"currentCapacity", 40}, {"upgradedNumber", Repeat(4, 120)}, {"productInContainer", Repeat(2, amount)}};
+    const Json factory{{"tier", 3},
+                       {"currentCapacity", 40},
+                       {"upgradedNumber", Repeat(4, 120)},
+                       {"productInContainer", Repeat(2, amount)}};
 
     Json record{{"lastDeviceID", std::string(32, 'd')}, {"userName", userName}};
-    record["userAssetData"] = {{"listCurrency", Repeat(4, amount)}, {"energyTime", 120}, {"level", 34}, {"currentExp", amount},
-                               {"lastVer", "1.0.0"}, {"changeUserNameTimes", 1}, {"avaId", 5}, {"isNoAds", true},
+    record["userAssetData"] = {{"listCurrency", Repeat(4, amount)},
+                               {"energyTime", 120},
+                               {"level", 34},
+                               {"currentExp", amount},
+                               {"lastVer", "1.0.0"},
+                               {"changeUserNameTimes", 1},
+                               {"avaId", 5},
+                               {"isNoAds", true},
                                {"listExchangedGiftCode", Repeat(1, {{"code", "WELCOME"}, {"exchangeTime", date}})}};
     record["battleData"] = BattleData(amount);
     record["tutorialData"] = {{"guide", 9}, {"isTutIntroDone", true}, {"isBonusSoldier", true}};
     record["techsData"] = TechsData();
-    record["dailyMissionData"] = {{"currentDailyMissionType", 2}, {"timeDailyMissionRemaining", 4000},
-                                  {"currentDailyMissionValue", 7}, {"numberDailyMissionPassed", 19}};
-    record["mainMissionData"] = {{"currentMainMissionChapter", 6}, {"isShowMainMissionReward", false},
-                                 {"currentMainMissionValue", Repeat(8, 10)}, {"isGetMainMissionReward", Repeat(8, false)}};
-    record["recordsData"] = {{"upgradeFactoryTimes", 5200}, {"upgradeTankTimes", 190}, {"boughtResource", amount},
-                             {"luckyWinTimes", 12}, {"recordRanks", Repeat(7, 2)}, {"rewardState", Repeat(7, true)}};
+    record["dailyMissionData"] = {{"currentDailyMissionType", 2},
+                                  {"timeDailyMissionRemaining", 4000},
+                                  {"currentDailyMissionValue", 7},
+                                  {"numberDailyMissionPassed", 19}};
+    record["mainMissionData"] = {{"currentMainMissionChapter", 6},
+                                 {"isShowMainMissionReward", false},
+                                 {"currentMainMissionValue", Repeat(8, 10)},
+                                 {"isGetMainMissionReward", Repeat(8, false)}};
+    record["recordsData"] = {{"upgradeFactoryTimes", 5200}, {"upgradeTankTimes", 190},
+                             {"boughtResource", amount},    {"luckyWinTimes", 12},
+                             {"recordRanks", Repeat(7, 2)}, {"rewardState", Repeat(7, true)}};
     record["goldMineData"] = {{"listGoldFactory", Repeat(factoryCount, factory)}, {"autoCollectTime", 600}};
     record["resourcesData"] = ResourcesData(amount);
     record["buildingData"] = {{"upgradeNumber", Repeat(6, 11)}, {"isBuilt", Repeat(7, true)}};
@@ -73,8 +87,11 @@ std::string SampleRecord(const std::string& userName, int serial) {
     }
     record["dailyRewardData"] = {{"dailyStatus", Repeat(7, 1)}, {"weeklyStatus", Repeat(4, 1)}};
     record["chatData"] = {{"chatRegion", 1}, {"listSubChatRoom", {"World Channel"}}, {"listStickerPg", {0, 1}}};
-    record["eventData"]["noelWheelData"] = {{"totalPoint", 340}, {"currentPoint", 40}, {"rewardState", Repeat(5, false)},
-                                            {"snowFlakesPoint", 8}, {"spinTime", 17}};
+    record["eventData"]["noelWheelData"] = {{"totalPoint", 340},
+                                            {"currentPoint", 40},
+                                            {"rewardState", Repeat(5, false)},
+                                            {"snowFlakesPoint", 8},
+                                            {"spinTime", 17}};
     return record.dump();
 }
 

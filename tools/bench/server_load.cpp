@@ -36,7 +36,8 @@ class Crowd {
 public:
     explicit Crowd(const std::string& url) : transport(online::MakeRemoteTransport({online::ServerUrl::Parse(url)})) {
         // Made beforehand, so that this process spends the run measuring.
-        for (int round = 0; round <= runSeconds / savePeriodSeconds; ++round) records.push_back(SampleRecord("NAME", round));
+        for (int round = 0; round <= runSeconds / savePeriodSeconds; ++round)
+            records.push_back(SampleRecord("NAME", round));
     }
 
     void Join() {
@@ -60,12 +61,15 @@ public:
             const int player = save % playerCount;
             if (players[player].saveStart) throw std::runtime_error("a save took longer than the period");
             players[player].saveStart = due;
-            Send(player, Step::CheckDevice, fmt::format(R"("op":"read","path":"Users/{}/lastDeviceID")", players[player].id));
+            Send(player, Step::CheckDevice,
+                 fmt::format(R"("op":"read","path":"Users/{}/lastDeviceID")", players[player].id));
             if (save % savesPerSecond == 0) {
-                Send(player, Step::Other, R"("op":"publish","channel":"World Channel","payload":"t:5|Who holds the east wall?")");
+                Send(player, Step::Other,
+                     R"("op":"publish","channel":"World Channel","payload":"t:5|Who holds the east wall?")");
             }
         }
-        ServeUntil([&] { return std::ssize(saveMilliseconds) == saveCount && messagesHeard == runSeconds * playerCount; });
+        ServeUntil(
+            [&] { return std::ssize(saveMilliseconds) == saveCount && messagesHeard == runSeconds * playerCount; });
     }
 
     std::vector<double> saveMilliseconds;
@@ -121,7 +125,8 @@ private:
         if (step == Step::SignIn) MoveIn(player, answer.at("value").at("userId"));
         if (step == Step::Joined) ++joined;
         if (step == Step::CheckDevice) Upload(player, Step::Save);
-        if (step == Step::Save) saveMilliseconds.push_back(SecondsSince(*std::exchange(players[player].saveStart, {})) * 1e3);
+        if (step == Step::Save)
+            saveMilliseconds.push_back(SecondsSince(*std::exchange(players[player].saveStart, {})) * 1e3);
     }
 
     std::unique_ptr<online::Transport> transport;
