@@ -16,6 +16,7 @@
 #include "core/scenes/load_scene_manager.hpp"
 #include "core/time/world_clock_manager.hpp"
 #include "economy/boosts/tech_data_manager.hpp"
+#include "economy/boosts/tech_manager.hpp"
 #include "economy/buildings/building_data_manager.hpp"
 #include "economy/gold_mine/gold_factory_data_manager.hpp"
 #include "economy/resources/resources_data_manager.hpp"
@@ -69,6 +70,7 @@ void RegisterCity() {
 
 void RegisterRewards() {
     RegisterComponent<TechDataManager>();
+    RegisterComponent<TechManager>();
 }
 
 void RegisterBattle() {

@@ -35,6 +35,14 @@ struct TechsData {
     int numberSpinSlotMachine = 0;
     std::array<int, videoPackageCount> cdPackageVR{};  ///< Seconds of cooldown left.
 
+    bool HasFullSpins() const { return freeTurnsToSpin >= freeTurnsSpinMax; }
+    bool IsStored(const std::shared_ptr<TechCardStore>& stored) const;
+    /// The stored cards of a type, best first: by level, then by effect, then by time.
+    std::vector<std::shared_ptr<TechCardStore>> StoredCards(CardTechType type) const;
+    /// Each is null when there is none.
+    std::shared_ptr<TechCardStore> BestStoredCard(CardTechType type, LevelCard level) const;
+    std::shared_ptr<TechCard> RunningCard(CardTechType type, LevelCard level) const;
+
     /// Runs the package cooldowns down and adds the free spins that came back during time away.
     void CatchUp(int offlineSecond);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -22,6 +23,10 @@ enum class CardTechType {
 
 constexpr int cardLevelCount = 3;
 constexpr int cardTechTypeCount = 5;
+inline constexpr std::array allCardLevels{LevelCard::COMMON, LevelCard::RARE, LevelCard::VERYRARE};
+inline constexpr std::array allCardTechTypes{CardTechType::multipleGold, CardTechType::decreaseUpgradeMoney,
+                                             CardTechType::decreaseFactoryTime, CardTechType::increaseDiamondPercentage,
+                                             CardTechType::increaseDiamondValue};
 
 constexpr int CountOf(LevelCard) {
     return cardLevelCount;

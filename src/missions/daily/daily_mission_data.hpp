@@ -44,6 +44,9 @@ constexpr int CountOf(DailyMissionName) {
     return dailyMissionCount;
 }
 
+/// The target of a kind of mission at a difficulty level from 0 to 2.
+int GetMilestone(DailyMissionName mission, int level, int numberFactory);
+
 /// The saved daily mission. A new player gets a fresh one of a random kind.
 struct DailyMissionData {
     static constexpr int timeResetDailyMission = 300;  ///< Seconds that a mission lasts.
