@@ -1,0 +1,164 @@
+#include "core/app/game_controller.hpp"
+#include "core/app/internet_checker.hpp"
+#include "core/language/change_text_language_control.hpp"
+#include "core/language/language_manager.hpp"
+#include "core/media/music_manager.hpp"
+#include "core/media/video_player_manager.hpp"
+#include "core/save/local_data.hpp"
+#include "core/save/local_data_manager.hpp"
+#include "core/scenes/load_scene_manager.hpp"
+#include "core/time/clock_manager.hpp"
+#include "core/time/world_clock_manager.hpp"
+#include "core/toolbox/number_notification.hpp"
+#include "platform/engine/canvas/text.hpp"
+#include "platform/engine/layout/layout.hpp"
+#include "support/game_test.hpp"
+
+namespace gw {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+class AppTest : public GameTest {
+protected:
+    int CountPlayed(std::string_view prefix) {
+        return std::ranges::count_if(driver->GetDevice().PlayedClips(),
+                                     [&](auto& clip) { return clip.starts_with(prefix); });
+    }
+
+    Tracked owner;
+};
+
+TEST_F(AppTest, TheStartWaitsForTheServerSaysSoAndGoesOnByItself) {
+    Launch();
+    Online().Embedded()->SetRunning(false);
+    driver->UntilVisible("networkPanel");
+    driver->Wait(10);
+    EXPECT_TRUE(driver->CanTap("networkPanel/exitBtn"));
+    Online().Embedded()->SetRunning(true);
+    driver->UntilScene("MainMenu");
+    EXPECT_FALSE(driver->IsVisible("networkPanel"));
+}
+
+TEST_F(AppTest, ASaveThatWasCutOffIsSetAsideAndTheGameStarts) {
+    const fs::path save = dataFolder.Path() / "orv.pkd1.0.0";
+    RunOnce([&] { driver->UntilScene("MainMenu"); });
+    const std::string damaged = device::ReadFile(save)->substr(0, 777);
+    ASSERT_FALSE(device::WriteFileAtomically(save, damaged));
+    RunOnce([&] { driver->UntilScene("MainMenu"); });
+    EXPECT_NO_THROW(LocalData::Parse(*device::ReadFile(save)));
+    EXPECT_TRUE(std::ranges::any_of(fs::directory_iterator(dataFolder.Path()), [&](const fs::path& file) {
+        return fs::is_regular_file(file) && device::ReadFile(file) == damaged;
+    }));
+}
+
+TEST_F(AppTest, TimeAwayIsCountedFromTheLastSaveAtSignInAndOnEveryReturn) {
+    RunOnce([&] { driver->UntilScene("MainMenu"); });
+    options.startTime += std::chrono::days(29);
+    // Closed again while still signing in, which must not stamp the save.
+    RunOnce([&] { driver->Until([] { return !LocalDataManager::localUserId.empty(); }, "the save to be read"); });
+    Launch().UntilScene("MainMenu");
+    EXPECT_NEAR(WorldClockManager::offlineSecond, 29 * 86'400, 5);
+    EXPECT_EQ(WorldClockManager::days.totalDay, 29);
+
+    std::vector<int> returns;
+    GameController::OnBackToTheGame.Subscribe(&owner, [&] { returns.push_back(WorldClockManager::offlineSecond); });
+    driver->Away(86'400);
+    driver->Wait(1);
+    ASSERT_EQ(returns.size(), 1u);
+    EXPECT_NEAR(returns[0], 86'400, 1);
+    EXPECT_EQ(WorldClockManager::days.totalDay, 29);
+}
+
+TEST_F(AppTest, ASwitchRaisesItsEventsOnceInOrderIgnoresARepeatAndQueuesAnother) {
+    StartAtHome();
+    std::string log;
+    LoadSceneManager::BeforeExitScene.Subscribe(&owner, [&] { log += "exit "; });
+    LoadSceneManager::OnMiddleLoadScene.Subscribe(&owner, [&] { log += "middle "; });
+    LoadSceneManager::OnLoadSceneDone.Subscribe(&owner, [&] { log += fmt::format("{} ", NameOf(ActiveScene())); });
+    LoadSceneManager::LoadScene(SceneName::MainMenu, LoadBackground::Second, true, [&] { log += "done "; });
+    LoadSceneManager::LoadScene(SceneName::MainMenu, LoadBackground::Second, true, [&] { log += "repeat "; });
+    LoadSceneManager::LoadScene(SceneName::FirstScene);
+    driver->Wait(0.9f);
+    EXPECT_EQ(log, "");
+    driver->Wait(1.3f);
+    EXPECT_EQ(log, "exit middle MainMenu done exit middle FirstScene ");
+}
+
+TEST_F(AppTest, TheStoryEndsExactlyOnceHoweverItEnds) {
+    StartAtHome();
+    const std::function<void()> endings[] = {
+        [&] { driver->Wait(22); },
+        [&] { driver->Tap("skipBtn"); },
+        [&] { InternetChecker::SetOnline(false); },
+    };
+    for (const auto& end : endings) {
+        int ends = 0;
+        VideoPlayerManager::StoryVideo([&] { ++ends; });
+        driver->UntilVisible("subtitle");
+        EXPECT_FLOAT_EQ(driver->GetDevice().GetAudio().Volume(device::Mixer::Sound), -60);
+        end();
+        driver->Wait(25);
+        InternetChecker::SetOnline(true);
+        EXPECT_EQ(ends, 1);
+        EXPECT_NEAR(driver->GetDevice().GetAudio().Volume(device::Mixer::Sound), -0.915, 0.001);
+    }
+}
+
+TEST_F(AppTest, StartingAPlaylistCancelsThePendingOne) {
+    StartAtHome();
+    MusicManager::PlaySniperPvPBgMusic();
+    driver->Wait(2);
+    MusicManager::PlaySniperPvPBgMusic();
+    driver->Wait(2);
+    EXPECT_EQ(CountPlayed("music/"), 0);
+    driver->Wait(60);
+    EXPECT_EQ(CountPlayed("music/"), 1);
+}
+
+TEST_F(AppTest, ATickerReportsEverySecondPausesBetweenThemAndMayRestartItself) {
+    StartAtHome();
+    ClockManager clock(GameController::Instance);
+    std::vector<int> reports;
+    const auto report = [&](int time) { reports.push_back(time); };
+    clock.StartClockDown(0, Clock::Real, report,
+                         [&] { clock.StartClockDown(3, Clock::Real, report, [&] { report(-1); }); });
+    clock.pauseClock = true;
+    driver->Wait(5);
+    EXPECT_THAT(reports, ElementsAre(0, 3, 2));
+    clock.pauseClock = false;
+    driver->Wait(2.1f);
+    EXPECT_THAT(reports, ElementsAre(0, 3, 2, 1, 0, -1));
+}
+
+TEST_F(AppTest, ATextFollowsTheLanguageWithWhatWasAppendedButNotWithWhatWasWithdrawn) {
+    StartAtHome();
+    auto* label = InstantiateXml(R"(<text word="general/skip"/>)", nullptr)->Get<ChangeTextLanguageControl>();
+    label->AddText({"general", "exit", {}, " / "});
+    LanguageManager::LoadLanguage("Spanish");
+    EXPECT_EQ(label->text->GetText(), "Saltar / Salir");
+    label->SetText({"general", "exit"});
+    LanguageManager::LoadLanguage("French");
+    EXPECT_EQ(label->text->GetText(), "Exit") << "a language without a table falls back to English";
+    label->SetText({"general", "no such " + std::string("word")});
+    EXPECT_EQ(label->text->GetText(), "can not find this text");
+}
+
+TEST(NumberNotificationTest, AChangeReachesEveryAncestorOncePerPathAndStopsAtZero) {
+    NumberNotification notes;
+    const auto top = notes.AddNote("top", {});
+    const auto leaf = notes.AddNote("leaf", {}, notes.AddNote("left", {}, top));
+    leaf->parentNotes.push_back(notes.AddNote("right", {}, top));
+    notes.SetNoteValue("leaf", 2);
+    EXPECT_EQ(notes.GetChildValue("top"), 4);
+    notes.ChangeNoteValue("left", -3);
+    EXPECT_EQ(notes.GetChildValue("left"), 0);
+    EXPECT_EQ(notes.GetChildValue("top"), 1);
+    EXPECT_TRUE(notes.RemoveNote("leaf"));
+    EXPECT_EQ(notes.GetChildValue("right"), 0);
+    EXPECT_FALSE(notes.ChangeNoteValue("leaf", 1));
+}
+
+}  // namespace
+}  // namespace gw
