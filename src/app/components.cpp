@@ -1,6 +1,7 @@
 #include "app/components.hpp"
 
 #include "army/roster/battle_data_manager.hpp"
+#include "backend/ads/ads_button.hpp"
 #include "backend/cloud/cloud_manager.hpp"
 #include "backend/cloud/pull_source_manager.hpp"
 #include "backend/login/login_display_manager.hpp"
@@ -28,7 +29,16 @@
 #include "social/chat/chat_data_manager.hpp"
 #include "social/chat/chat_manager.hpp"
 #include "ui/city_map/city_map.hpp"
+#include "ui/decorations/city_life.hpp"
+#include "ui/decorations/gift_carriers.hpp"
+#include "ui/decorations/map_gift.hpp"
+#include "ui/home/fast_menu.hpp"
+#include "ui/home/hud_slide.hpp"
 #include "ui/home/main_menu_control.hpp"
+#include "ui/home/quick_chat_ticker.hpp"
+#include "ui/home/tech_infor_board.hpp"
+#include "ui/home/ui_main_menu_control.hpp"
+#include "ui/home/user_manager.hpp"
 
 namespace gw {
 namespace {
@@ -53,6 +63,7 @@ void RegisterBackend() {
     RegisterComponent<LoginWatchers>();
     RegisterComponent<LoginDisplayManager>();
     RegisterComponent<UserAssetManager>();
+    RegisterComponent<AdsButton>();
 }
 
 void RegisterInterface() {}
@@ -60,6 +71,19 @@ void RegisterInterface() {}
 void RegisterHome() {
     RegisterComponent<MainMenuControl>();
     RegisterComponent<CityMap>();
+    RegisterComponent<CityLife>();
+    RegisterComponent<SoliderEnvir>();
+    RegisterComponent<ZombieEnvironment>();
+    RegisterComponent<SandController>();
+    RegisterComponent<TrainEnvir>();
+    RegisterComponent<HelicopterEnvir>();
+    RegisterComponent<MapGift>();
+    RegisterComponent<HudSlide>();
+    RegisterComponent<UIMainMenuControl>();
+    RegisterComponent<TechInforBoard>();
+    RegisterComponent<QuickChatTicker>();
+    RegisterComponent<FastMenu>();
+    RegisterComponent<UserManager>();
 }
 
 void RegisterCity() {
