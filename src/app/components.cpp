@@ -28,10 +28,16 @@
 #include "platform/engine/layout/layout.hpp"
 #include "social/chat/chat_data_manager.hpp"
 #include "social/chat/chat_manager.hpp"
+#include "ui/camera/camera_controller.hpp"
+#include "ui/camera/focus_panel_manager.hpp"
 #include "ui/city_map/city_map.hpp"
 #include "ui/decorations/city_life.hpp"
 #include "ui/decorations/gift_carriers.hpp"
 #include "ui/decorations/map_gift.hpp"
+#include "ui/dialogs/dialog.hpp"
+#include "ui/dialogs/normal_small_dialog.hpp"
+#include "ui/effects/notice_effect_manager.hpp"
+#include "ui/effects/run_picture_anim.hpp"
 #include "ui/home/fast_menu.hpp"
 #include "ui/home/hud_slide.hpp"
 #include "ui/home/main_menu_control.hpp"
@@ -39,6 +45,18 @@
 #include "ui/home/tech_infor_board.hpp"
 #include "ui/home/ui_main_menu_control.hpp"
 #include "ui/home/user_manager.hpp"
+#include "ui/input/back_key.hpp"
+#include "ui/input/block_canvas.hpp"
+#include "ui/input/click_2d_item.hpp"
+#include "ui/notices/notice_text.hpp"
+#include "ui/panels/full_size_panel_manager.hpp"
+#include "ui/rewards/explosive_objects_effect.hpp"
+#include "ui/rewards/money_effect.hpp"
+#include "ui/rewards/money_up.hpp"
+#include "ui/rewards/obj_in_bar.hpp"
+#include "ui/widgets/countdown_label.hpp"
+#include "ui/widgets/price_button.hpp"
+#include "ui/widgets/tab_row.hpp"
 
 namespace gw {
 namespace {
@@ -66,7 +84,27 @@ void RegisterBackend() {
     RegisterComponent<AdsButton>();
 }
 
-void RegisterInterface() {}
+void RegisterInterface() {
+    RegisterComponentForAttribute("animation", MakeComponent<RunPictureAnim>);
+    RegisterComponent<Dialog>();
+    RegisterComponent<NormalSmallDialog>();
+    RegisterComponent<FullSizePanel>();
+    RegisterComponent<FullSizePanelManager>();
+    RegisterComponent<CameraController>();
+    RegisterComponent<FocusPanelManager>();
+    RegisterComponent<BackKey>();
+    RegisterComponent<BlockCanvas>();
+    RegisterComponent<Click2dItem>();
+    RegisterComponent<NoticeText>();
+    RegisterComponent<NoticeEffectManager>();
+    RegisterComponent<ExplosiveObjectsEffect>();
+    RegisterComponent<MoneyEffect>();
+    RegisterComponent<MoneyUp>();
+    RegisterComponent<ObjInBar>();
+    RegisterComponent<PriceButton>();
+    RegisterComponent<TabRow>();
+    RegisterComponent<CountdownLabel>();
+}
 
 void RegisterHome() {
     RegisterComponent<MainMenuControl>();

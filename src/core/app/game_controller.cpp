@@ -4,6 +4,7 @@
 #include "core/app/online.hpp"
 #include "core/media/video_player_manager.hpp"
 #include "core/save/local_data_manager.hpp"
+#include "core/save/owed_reward.hpp"
 #include "core/scenes/load_scene_manager.hpp"
 #include "core/time/world_clock_manager.hpp"
 #include "core/toolbox/routines.hpp"
@@ -53,6 +54,7 @@ void GameController::StartGame() {
 }
 
 void GameController::OnFocus(bool hasFocus) {
+    if (!hasFocus) OwedReward::SettleAll();
     if (!hasFocus && Online().auth.CurrentUser()) LocalDataManager::StampAndSave();
 }
 

@@ -7,6 +7,7 @@
 #include "core/app/online.hpp"
 #include "core/app/version.hpp"
 #include "core/save/local_data.hpp"
+#include "core/save/owed_reward.hpp"
 #include "core/time/world_clock_manager.hpp"
 #include "core/toolbox/debug_manager.hpp"
 #include "economy/boosts/tech_data_manager.hpp"
@@ -77,6 +78,7 @@ void LocalDataManager::SetAllLocalDatas(const LocalData& data) {
 }
 
 void LocalDataManager::InstallRecords(const PlayerRecords& records) {
+    OwedReward::DropAll();
     ForEachOwner(records, [](const auto& record, auto& owned) { owned = record; });
 }
 

@@ -1,6 +1,7 @@
 #include "core/scenes/load_scene_manager.hpp"
 
 #include "core/app/version.hpp"
+#include "core/save/owed_reward.hpp"
 #include "core/toolbox/routines.hpp"
 #include "core/toolbox/tween_manager.hpp"
 #include "platform/engine/canvas/button.hpp"
@@ -39,8 +40,11 @@ Task LoadSceneManager::Switch() {
         co_await RealSeconds(fadeSeconds);
     }
     const SceneName leaving = CurrentScene();
+    OwedReward::SettleAll();
     BeforeExitScene.Raise();
     co_await NextFrame();
+    // Again, for what the old scene came to owe in its last frame.
+    OwedReward::SettleAll();
     OnMiddleLoadScene.Raise();
     LoadSceneDirectly(requests.front().scene, Guard([this, leaving] {
                           LastScene = leaving;

@@ -41,6 +41,8 @@ float Eased(Ease ease, float t) {
             return std::sin(Radians(90 * t));
         case Ease::InOutSine:
             return (1 - std::cos(Radians(180 * t))) / 2;
+        case Ease::InCirc:
+            return 1 - std::sqrt(1 - t * t);
         case Ease::InBack:
             return BackIn(t);
         case Ease::OutBack:

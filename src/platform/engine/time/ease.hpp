@@ -13,6 +13,7 @@ enum class Ease {
     InSine,
     OutSine,
     InOutSine,
+    InCirc,
     InBack,
     OutBack
 };

@@ -19,6 +19,10 @@ public:
     /// Calls `apply` with the eased progress on every frame from the next, and last with exactly 1.
     /// The ease is quadratic-out unless set.
     static Tween Start(const Tracked* target, float seconds, Clock clock, std::function<void(float)> apply);
+    /// One that moves nothing: a wait that, unlike a task's, goes on while the target is hidden.
+    static Tween Delay(const Tracked* target, float seconds, Clock clock, Action onComplete) {
+        return Start(target, seconds, clock, [](float) {}).OnComplete(std::move(onComplete));
+    }
     /// Kills every tween of a target.
     static void KillAll(const Tracked* target);
 

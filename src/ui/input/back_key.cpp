@@ -1,0 +1,24 @@
+#include "ui/input/back_key.hpp"
+
+#include "core/scenes/load_scene_manager.hpp"
+#include "platform/engine/input/input.hpp"
+#include "ui/dialogs/dialog.hpp"
+#include "ui/input/block_canvas.hpp"
+#include "ui/panels/full_size_panel_manager.hpp"
+
+namespace gw {
+namespace {
+
+void GoBack() {
+    if (BlockCanvas::IsBlocking() || LoadSceneManager::IsLoading()) return;
+    if (Dialog::IsOpenDialog()) return Dialog::OnClickCloseDialog();
+    FullSizePanelManager::Back(true);
+}
+
+}  // namespace
+
+void BackKey::OnCreate() {
+    Input::OnBackKey.Subscribe(this, GoBack);
+}
+
+}  // namespace gw

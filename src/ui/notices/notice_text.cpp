@@ -1,0 +1,97 @@
+#include "ui/notices/notice_text.hpp"
+
+#include <utility>
+
+#include "backend/wallet/user_asset_manager.hpp"
+#include "core/language/language_manager.hpp"
+#include "core/media/music_manager.hpp"
+#include "core/toolbox/tween_manager.hpp"
+#include "economy/cards/reward_card.hpp"
+#include "platform/engine/canvas/text.hpp"
+
+namespace gw {
+namespace {
+
+constexpr float fadeSeconds = 0.2f;
+constexpr float secondsPerLetter = 0.015f;
+constexpr float holdSeconds = 2;
+
+}  // namespace
+
+void NoticeText::OnCreate() {
+    textBg = Find("textBg");
+    text = Find<Text>("flashText");
+    constructCompletionBg = Find("constructCompletionBg");
+    imageBg = Find("imageBg");
+    sunshine = Find<Visual>("sunshine");
+}
+
+void NoticeText::ShowFlashText(std::string category, std::string key, std::vector<std::string> listSt) {
+    ShowFlashText(LanguageManager::Translate({std::move(category), std::move(key), std::move(listSt)}));
+}
+
+void NoticeText::ShowFlashText(std::string st) {
+    NoticeText& self = *Instance;
+    if (std::exchange(self.shownInFrame, Time::frame) == Time::frame) return;
+    MusicManager::PlaySound("05_BackButton");
+    self.showTextCorou.Stop();
+    Tween::KillAll(self.textBg);
+    Tween::KillAll(self.text);
+    self.showTextCorou = self.StartTask(self.RunText(std::move(st)));
+}
+
+Task NoticeText::RunText(std::string st) {
+    text->SetText(st);
+    text->visibleCharacters = 0;
+    textBg->opacity = 0;
+    textBg->SetActive(true);
+    textBg->SetAsLastSibling();
+    co_await TweenManager::TweenOpacity(textBg, 1, fadeSeconds);
+    co_await TweenManager::TweenRunTextVelocity(text, st, secondsPerLetter);
+    co_await RealSeconds(holdSeconds);
+    co_await TweenManager::TweenOpacity(textBg, 0, fadeSeconds);
+    textBg->SetActive(false);
+}
+
+void NoticeText::ShowNotEnough(CurrencyType type) {
+    ShowFlashText("general", "not enough " + std::string(NameOf(type)));
+}
+
+void NoticeText::ShowTextCannotUseCardBuff(const TechCard& cardData) {
+    constexpr std::array keys{"common used", "rare used", "very rare used"};
+    ShowFlashText("reward video card", keys.at(IndexOf(cardData.level)));
+}
+
+void NoticeText::ShowCannotSendMess(int time) {
+    ShowFlashText("general", "cannot send mess", {std::to_string(time)});
+}
+
+void NoticeText::ShowCurrencies(CurrencyType currencyType) {
+    const Number& balance = UserAssetManager::Instance->data->Balance(currencyType);
+    ShowFlashText("general", "current currency " + std::to_string(IndexOf(currencyType)),
+                  {balance.FullInforNumber(false)});
+}
+
+void NoticeText::ShowCompleteConstruct() {
+    NoticeText& self = *Instance;
+    self.showCompleteConstructCorou.Stop();
+    Tween::KillAll(self.imageBg);
+    Tween::KillAll(self.sunshine);
+    Tween::KillAll(self.sunshine->GetObject());
+    self.showCompleteConstructCorou = self.StartTask(self.RunCompleteConstruct());
+}
+
+Task NoticeText::RunCompleteConstruct() {
+    constructCompletionBg->SetActive(true);
+    constructCompletionBg->SetAsLastSibling();
+    imageBg->scale.y = 0;
+    TweenManager::TweenScaleY(imageBg, 1, fadeSeconds);
+    sunshine->color.a = 1;
+    TweenManager::ScaleBlinkEffect(sunshine->GetObject());
+    co_await RealSeconds(holdSeconds);
+    TweenManager::TweenScaleY(imageBg, 0, fadeSeconds);
+    co_await TweenManager::TweenChangeAlpha(sunshine, 0, fadeSeconds);
+    constructCompletionBg->SetActive(false);
+}
+
+}  // namespace gw

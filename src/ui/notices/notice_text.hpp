@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/number/currency.hpp"
+#include "platform/engine/scene/component.hpp"
+
+namespace gw {
+
+class Text;
+class Visual;
+struct TechCard;
+
+/// The banner for short notices, which types its text in and fades, and the one that hails a finished building.
+class NoticeText : public Singleton<NoticeText> {
+public:
+    /// Replaces the banner that is showing. Of several in one frame, the first is shown.
+    static void ShowFlashText(std::string category, std::string key, std::vector<std::string> listSt = {});
+    static void ShowFlashText(std::string st);
+
+    static void ShowNotEnough(CurrencyType type);
+    static void ShowTextCannotUseCardBuff(const TechCard& cardData);
+    static void ShowCannotSendMess(int time);
+    /// The balance in full.
+    static void ShowCurrencies(CurrencyType currencyType);
+
+    static void ShowCompleteConstruct();
+
+protected:
+    void OnCreate() override;
+
+private:
+    Task RunText(std::string st);
+    Task RunCompleteConstruct();
+
+    Handle<Object> textBg;
+    Handle<Text> text;
+    TaskHandle showTextCorou;
+    std::int64_t shownInFrame = -1;
+
+    Handle<Object> constructCompletionBg;
+    Handle<Object> imageBg;
+    Handle<Visual> sunshine;
+    TaskHandle showCompleteConstructCorou;
+};
+
+}  // namespace gw
