@@ -16,9 +16,17 @@
 #include "core/media/video_player_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
 #include "core/time/world_clock_manager.hpp"
+#include "economy/boosts/item_store_manager.hpp"
+#include "economy/boosts/panel_store_tech.hpp"
+#include "economy/boosts/running_tech_display.hpp"
 #include "economy/boosts/tech_data_manager.hpp"
 #include "economy/boosts/tech_manager.hpp"
 #include "economy/buildings/building_data_manager.hpp"
+#include "economy/cards/card_package_view.hpp"
+#include "economy/cards/card_package_view_dialog.hpp"
+#include "economy/cards/card_view.hpp"
+#include "economy/cards/get_card_panel.hpp"
+#include "economy/cards/reward_view_dialog.hpp"
 #include "economy/gold_mine/gold_factory_data_manager.hpp"
 #include "economy/resources/resources_data_manager.hpp"
 #include "events/wheel/event_data_manager.hpp"
@@ -133,6 +141,15 @@ void RegisterCity() {
 void RegisterRewards() {
     RegisterComponent<TechDataManager>();
     RegisterComponent<TechManager>();
+    RegisterComponent<RunningTechDisplay>();
+    RegisterComponent<ItemStoreManager>();
+    RegisterComponent<PanelStoreTech>();
+    RegisterComponent<CardView>();
+    RegisterComponent<CardPackageView>();
+    RegisterComponent<CardPackageViewDialog>();
+    RegisterComponent<GetCardPanel>();
+    RegisterComponent<RewardsView>();
+    RegisterComponent<RewardViewDialog>();
 }
 
 void RegisterBattle() {

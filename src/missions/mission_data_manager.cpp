@@ -9,6 +9,7 @@
 #include "core/time/world_clock_manager.hpp"
 #include "economy/gold_mine/gold_factory_data_manager.hpp"
 #include "ui/home/main_menu_control.hpp"
+#include "ui/notices/notice_text.hpp"
 
 namespace gw {
 namespace {
@@ -19,6 +20,10 @@ const GoldMineData& Mine() {
 
 bool HasNothingLeftToBuy(MissionTask task) {
     return task.HasNothingLeftToBuy(Mine(), *BattleDataManager::Instance->data);
+}
+
+void AnnounceCompletion() {
+    NoticeText::ShowFlashText("mission", "mission complete");
 }
 
 }  // namespace
@@ -101,6 +106,7 @@ void MissionDataManager::ActionOnChangeMissionValue(MissionTask task, int valueC
 
     if (isMainMissionDoneFlag[*order] || !chapter->IsDoneMission(*order, *mainData)) return;
     isMainMissionDoneFlag[*order] = true;
+    AnnounceCompletion();
     OnMainMissionDone.Raise(*order);
 }
 
@@ -188,6 +194,7 @@ void MissionDataManager::SetDoneDailyMission() {
     // Only the counter is saved, so it must tell the next start about a completion that was paid for.
     int& counter = hub.dailyData->currentDailyMissionValue;
     counter = std::max(counter, hub.currentDailyMissionMileStones);
+    AnnounceCompletion();
     GAManager::TrackDailyMissionComplete(hub.dailyData->currentDailyMissionType);
     OnDailyMissionDone.Raise(true);
 }

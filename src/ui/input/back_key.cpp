@@ -1,6 +1,7 @@
 #include "ui/input/back_key.hpp"
 
 #include "core/scenes/load_scene_manager.hpp"
+#include "economy/cards/get_card_panel.hpp"
 #include "platform/engine/input/input.hpp"
 #include "ui/dialogs/dialog.hpp"
 #include "ui/input/block_canvas.hpp"
@@ -11,6 +12,7 @@ namespace {
 
 void GoBack() {
     if (BlockCanvas::IsBlocking() || LoadSceneManager::IsLoading()) return;
+    if (GetCardPanel::IsShown()) return GetCardPanel::ShowAndGetCard({});
     if (Dialog::IsOpenDialog()) return Dialog::OnClickCloseDialog();
     FullSizePanelManager::Back(true);
 }
