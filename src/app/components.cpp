@@ -1,6 +1,7 @@
 #include "app/components.hpp"
 
 #include "army/roster/battle_data_manager.hpp"
+#include "backend/ads/ad_manager.hpp"
 #include "backend/ads/ads_button.hpp"
 #include "backend/cloud/cloud_manager.hpp"
 #include "backend/cloud/pull_source_manager.hpp"
@@ -46,8 +47,10 @@
 #include "ui/dialogs/normal_small_dialog.hpp"
 #include "ui/effects/notice_effect_manager.hpp"
 #include "ui/effects/run_picture_anim.hpp"
+#include "ui/home/camera_main_menu.hpp"
 #include "ui/home/fast_menu.hpp"
 #include "ui/home/hud_slide.hpp"
+#include "ui/home/information_control.hpp"
 #include "ui/home/main_menu_control.hpp"
 #include "ui/home/quick_chat_ticker.hpp"
 #include "ui/home/tech_infor_board.hpp"
@@ -62,6 +65,9 @@
 #include "ui/rewards/money_effect.hpp"
 #include "ui/rewards/money_up.hpp"
 #include "ui/rewards/obj_in_bar.hpp"
+#include "ui/settings/language_dialog.hpp"
+#include "ui/settings/news_control.hpp"
+#include "ui/settings/setting_dialog.hpp"
 #include "ui/widgets/countdown_label.hpp"
 #include "ui/widgets/price_button.hpp"
 #include "ui/widgets/tab_row.hpp"
@@ -90,6 +96,7 @@ void RegisterBackend() {
     RegisterComponent<LoginDisplayManager>();
     RegisterComponent<UserAssetManager>();
     RegisterComponent<AdsButton>();
+    RegisterComponent<AdManager>();
 }
 
 void RegisterInterface() {
@@ -130,6 +137,12 @@ void RegisterHome() {
     RegisterComponent<QuickChatTicker>();
     RegisterComponent<FastMenu>();
     RegisterComponent<UserManager>();
+    RegisterComponent<CameraMainMenu>();
+    RegisterComponent<InformationControl>();
+    RegisterComponent<SettingDialog>();
+    RegisterComponent<LanguageDialog>();
+    RegisterComponent<UpdateNewsDialog>();
+    RegisterComponent<NewsControl>();
 }
 
 void RegisterCity() {

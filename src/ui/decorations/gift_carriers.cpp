@@ -1,7 +1,5 @@
 #include "ui/decorations/gift_carriers.hpp"
 
-#include "core/app/game_controller.hpp"
-#include "core/toolbox/routines.hpp"
 #include "platform/engine/layout/attributes.hpp"
 #include "platform/engine/random.hpp"
 #include "platform/engine/render/sprite.hpp"
@@ -26,8 +24,6 @@ void TrainEnvir::Configure(const Attributes& attributes) {
 Task TrainEnvir::Run() {
     const CityPlan::Track& track = CityPlan::Get().trains.at(static_cast<std::size_t>(trackNumber));
     MapGift* gift = Find<MapGift>("trainGift");
-    StartTask(Master::PlayAnimationFPS(Find<Sprite>("smoke"), LoadFrames("city/train_smoke"), GameController::fPS,
-                                       {.isLoop = true}));
     for (;;) {
         image->SetActive(false);
         image->GetObject()->position = track.start;

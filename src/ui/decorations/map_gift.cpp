@@ -3,7 +3,8 @@
 #include "backend/wallet/user_asset_manager.hpp"
 #include "core/media/music_manager.hpp"
 #include "core/toolbox/tween_manager.hpp"
-#include "platform/engine/input/touch_area.hpp"
+#include "ui/input/click_2d_item.hpp"
+#include "ui/rewards/money_effect.hpp"
 
 namespace gw {
 namespace {
@@ -15,7 +16,7 @@ constexpr float hopSeconds = 0.4f;
 }  // namespace
 
 void MapGift::OnCreate() {
-    Find<TouchArea>("")->OnTap.Subscribe(this, &MapGift::OnClickGift);
+    Find<Click2dItem>("")->OnClick.Subscribe(this, &MapGift::OnClickGift);
     TweenManager::Rotate(Find("rays"), 12);
 }
 
@@ -37,7 +38,7 @@ void MapGift::OnClickGift() {
     MusicManager::PlaySound("click_Xmas");
     SetActive(false);
     const Currency gold{CurrencyType::gold, UserAssetManager::GetCurrenciesByCoeff(CurrencyType::gold, goldCoeff)};
-    UserAssetManager::AddCurrenciesUser(gold);
+    MoneyEffect::PlayMoneyEffect(gold, GetObject()->WorldPosition());
 }
 
 }  // namespace gw

@@ -4,6 +4,7 @@
 #include "core/toolbox/tween_manager.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/world/particle_system.hpp"
+#include "ui/camera/focus_panel_manager.hpp"
 #include "ui/home/main_menu_control.hpp"
 
 namespace gw {
@@ -45,6 +46,11 @@ void FastMenu::SetOpen(bool open) {
     Tween::KillAll(catchArea);
     TweenManager::TweenOpacity(catchArea, open ? 1 : 0, dimSeconds);
     StartTask(MoveButtons(open));
+    if (open) {
+        FocusPanelManager::SetFocusDarkPanel({260, 550}, {0, 0}, 3000, 2200);
+    } else {
+        FocusPanelManager::SetOffFocusDarkPanel();
+    }
 }
 
 Task FastMenu::MoveButtons(bool open) {

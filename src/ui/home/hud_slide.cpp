@@ -3,6 +3,7 @@
 #include "core/app/game_controller.hpp"
 #include "core/toolbox/tween_manager.hpp"
 #include "platform/engine/layout/attributes.hpp"
+#include "ui/panels/full_size_panel_manager.hpp"
 
 namespace gw {
 
@@ -12,18 +13,13 @@ void HudSlide::Configure(const Attributes& attributes) {
 
 void HudSlide::OnCreate() {
     shownPos = GetObject()->position;
+    FullSizePanelManager::AnimShowAllUI.Subscribe(this, &HudSlide::AnimShowUI);
+    FullSizePanelManager::DisplayAllUI.Subscribe(this, &HudSlide::DisplayUI);
 }
 
 void HudSlide::AnimShowUI() {
     Tween::KillAll(GetObject());
-    TweenManager::TweenMoveAnchorVelocity(GetObject(), shownPos, GameController::speedUI).OnComplete([this] {
-        OnArrive.Raise();
-    });
-}
-
-void HudSlide::AnimHideUI() {
-    Tween::KillAll(GetObject());
-    TweenManager::TweenMoveAnchorVelocity(GetObject(), hiddenPos, GameController::speedUI);
+    TweenManager::TweenMoveAnchorVelocity(GetObject(), shownPos, GameController::speedUI);
 }
 
 void HudSlide::DisplayUI(bool shown) {

@@ -4,19 +4,14 @@
 
 namespace gw {
 
-/// Slides a part of the home interface between its `pos` and its `hidden-pos`, off the screen, with the rest.
+/// A part of the home interface that waits off the screen at its `hidden-pos`, and slides in with the rest.
 class HudSlide : public Component {
-public:
-    /// It has slid all the way in.
-    Event<> OnArrive;
-
 protected:
     void Configure(const Attributes& attributes) override;
     void OnCreate() override;
 
 private:
     void AnimShowUI();
-    void AnimHideUI();
     void DisplayUI(bool shown);
 
     Vec2 shownPos{0, 0};

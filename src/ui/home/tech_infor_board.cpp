@@ -8,6 +8,8 @@
 #include "core/toolbox/tween_manager.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/canvas/text.hpp"
+#include "ui/effects/notice_effect_manager.hpp"
+#include "ui/panels/full_size_panel_manager.hpp"
 
 namespace gw {
 namespace {
@@ -29,6 +31,8 @@ void TechInforBoard::OnCreate() {
         row->SetOnClick(this, [this, i] { OnClickItemInListTech.Raise(static_cast<CardTechType>(i)); });
         listRunningTechInfor[i] = {row->GetObject(), row->Find<Text>("valueText"), row->Find<Text>("timeText")};
     }
+    FullSizePanelManager::AnimShowAllUI.Subscribe(this, &TechInforBoard::AnimShowUI);
+    FullSizePanelManager::DisplayAllUI.Subscribe(this, &TechInforBoard::DisplayUI);
 }
 
 void TechInforBoard::AutoExpandTechInforBoard() {
@@ -37,7 +41,14 @@ void TechInforBoard::AutoExpandTechInforBoard() {
     autoClose = StartTask(Master::WaitAndDoIE(autoCloseSeconds, [this] { SetExpanded(false); }));
 }
 
-void TechInforBoard::OnHasCardAvailableRun(CardTechType, bool) {}
+void TechInforBoard::OnHasCardAvailableRun(CardTechType type, bool has) {
+    Object* row = listRunningTechInfor[IndexOf(type)].obj;
+    if (has) {
+        NoticeEffectManager::SetNoticeIcon(row, true, {-90, -22.5f}, {1, 1});
+    } else {
+        NoticeEffectManager::SetOffNoticeIcon(row);
+    }
+}
 
 void TechInforBoard::OnClickExpandTechInforBtn() {
     SetExpanded(!isOpenTechInforBoard);
@@ -64,11 +75,6 @@ void TechInforBoard::SetArrow() {
 void TechInforBoard::AnimShowUI() {
     SetActive(true);
     if (!isOpenTechInforBoard) SlideTo(collapsedX, GameController::speedUI);
-}
-
-void TechInforBoard::AnimHideUI() {
-    if (isOpenTechInforBoard) return SetActive(false);
-    SlideTo(hiddenX, GameController::speedUI);
 }
 
 void TechInforBoard::DisplayUI(bool shown) {

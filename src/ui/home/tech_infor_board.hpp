@@ -39,7 +39,6 @@ private:
     void SetArrow();
     void SlideTo(float x, float velocity);
     void AnimShowUI();
-    void AnimHideUI();
     void DisplayUI(bool shown);
 
     Handle<Object> iconTechBoard;

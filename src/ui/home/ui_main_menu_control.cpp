@@ -4,19 +4,18 @@
 #include "core/language/text_run_hozirontal.hpp"
 #include "core/save/local_data_manager.hpp"
 #include "core/toolbox/master.hpp"
-#include "core/toolbox/routines.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/canvas/text.hpp"
-#include "ui/home/hud_slide.hpp"
+#include "ui/effects/notice_effect_manager.hpp"
 #include "ui/home/quick_chat_ticker.hpp"
 #include "ui/home/tech_infor_board.hpp"
+#include "ui/panels/full_size_panel_manager.hpp"
 
 namespace gw {
 namespace {
 
 constexpr float hintPeriodSeconds = 13;
 constexpr float hintShownSeconds = 3;
-constexpr float missionIconFps = 24;
 
 }  // namespace
 
@@ -37,16 +36,15 @@ void UIMainMenuControl::OnCreate() {
     autoCollectHint = {.target = Find("autoCollectFactory"), .hasFinger = true};
     missionHint = {.target = quickMissionBg->GetObject()};
 
-    Find<HudSlide>("leftUI")->OnArrive.Subscribe(this, [this] { quickMission->SetActive(true); });
+    FullSizePanelManager::DisplayAllUI.Subscribe(this, [this] { quickMission->SetActive(true); });
     BindButtons();
 }
 
 void UIMainMenuControl::BindButtons() {}
 
 void UIMainMenuControl::OnStart() {
+    NoticeEffectManager::SetSquareEffect(autoCollectBtn->GetObject());
     quickChat->OnGetNewMessage(LocalDataManager::localUserName, LanguageManager::Translate({"general", "join chat"}));
-    StartTask(Master::PlayAnimationFPS(Find<Image>("quickMissionAnimImage"), LoadFrames("attention/quick_mission"),
-                                       missionIconFps, {.isLoop = true}));
 }
 
 void UIMainMenuControl::InitFocusUI() {
@@ -60,12 +58,15 @@ void UIMainMenuControl::StartHint(Hint& hint) {
 
 void UIMainMenuControl::StopHint(const Hint& hint) {
     hint.task.Stop();
+    NoticeEffectManager::SetOffFingerPointerCV(hint.target);
 }
 
-Task UIMainMenuControl::RepeatHint(Hint) {
+Task UIMainMenuControl::RepeatHint(Hint hint) {
     co_await RealSeconds(hintPeriodSeconds);
     for (;;) {
+        NoticeEffectManager::SetFingerPointerCV(hint.target, {}, NoticeEffectManager::middle, hint.hasFinger);
         co_await RealSeconds(hintShownSeconds);
+        NoticeEffectManager::SetOffFingerPointerCV(hint.target);
         co_await RealSeconds(hintPeriodSeconds - hintShownSeconds);
     }
 }

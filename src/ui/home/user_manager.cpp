@@ -8,6 +8,7 @@
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/canvas/text.hpp"
 #include "platform/engine/world/particle_system.hpp"
+#include "ui/rewards/money_effect.hpp"
 
 namespace gw {
 namespace {
@@ -29,6 +30,9 @@ void UserManager::OnCreate() {
 
     UserAssetManager::OnUserUpLevel.Subscribe(this, &UserManager::UpdateUserLevel);
     UserAssetManager::OnExpChange.Subscribe(this, &UserManager::UpdateUserExp);
+    MoneyEffect::SetExpDes(levelUserText->GetObject());
+    MoneyEffect::OnStartGetExpEffect.Subscribe(this, [this] { ParticleSystem::PlayAll(earnPar); });
+    MoneyEffect::OnDoneGetExpEffect.Subscribe(this, &UserManager::OnDoneGetMoneyEffect);
 }
 
 void UserManager::OnStart() {

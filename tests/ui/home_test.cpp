@@ -1,0 +1,181 @@
+#include "backend/ads/ad_manager.hpp"
+#include "backend/cloud/pull_source_manager.hpp"
+#include "backend/wallet/user_asset_manager.hpp"
+#include "core/save/player_prefs_manager.hpp"
+#include "core/scenes/load_scene_manager.hpp"
+#include "platform/engine/canvas/button.hpp"
+#include "platform/engine/layout/layout.hpp"
+#include "platform/engine/render/camera.hpp"
+#include "support/game_test.hpp"
+#include "ui/dialogs/dialog.hpp"
+#include "ui/effects/notice_effect_manager.hpp"
+#include "ui/home/quick_chat_ticker.hpp"
+#include "ui/home/ui_main_menu_control.hpp"
+
+namespace gw {
+namespace {
+
+using enum CurrencyType;
+using testing::ElementsAre;
+
+class HomeTest : public GameTest, public Tracked {
+protected:
+    static UserAssetData& Wallet() { return *UserAssetManager::Instance->data; }
+
+    void ArriveAgain() {
+        LoadSceneManager::LoadScene(SceneName::MainMenu);
+        driver->UntilScene("MainMenu");
+        driver->Wait(1);
+    }
+};
+
+TEST_F(HomeTest, TheMapPansAndZoomsUnlessADialogIsOpen) {
+    Driver& game = StartAtHome();
+    const Rect start = Camera::View();
+    game.Drag({700, 1100}, {500, 1100});
+    game.Wait(1);
+    EXPECT_GT(Camera::View().min.x, start.min.x + 2);
+    game.Zoom({621, 1104}, 3);
+    game.Wait(1);
+    EXPECT_FLOAT_EQ(Camera::Instance->size, 10);
+
+    game.Tap("settingBtn");
+    const float left = Camera::View().min.x;
+    game.Drag({700, 1700}, {500, 1700});
+    EXPECT_EQ(Camera::View().min.x, left);
+}
+
+TEST_F(HomeTest, AGiftWaitsForItsTapAndPaysOnce) {
+    Driver& game = StartAtHome();
+    std::vector<CurrencyType> credits;
+    game.UntilVisible("southTrain/trainGift", 60);
+    game.Wait(30);
+    UserAssetManager::OnChangeCurrencies.Subscribe(this, [&](CurrencyType type) { credits.push_back(type); });
+    const Number before = Wallet().Balance(gold);
+    const Vec2 place = game.TryFind("southTrain/trainGift")->ScreenPosition() + Vec2{0, 40};
+    game.Tap(place);
+    EXPECT_THAT(credits, ElementsAre());
+    game.Wait(3);
+    EXPECT_THAT(credits, ElementsAre(gold));
+    EXPECT_EQ(Wallet().Balance(gold), before + UserAssetManager::GetCurrenciesByCoeff(gold, 15));
+    EXPECT_FALSE(game.IsVisible("southTrain/trainGift"));
+    game.UntilVisible("southTrain/trainGift", 60);
+
+    ASSERT_TRUE(game.IsVisible("helicopterGift"));
+    game.Wait(110);
+    EXPECT_FALSE(game.IsVisible("helicopter/image")) << "it flew again while its gift lay there";
+}
+
+TEST_F(HomeTest, TheTickerShowsTheNewestLineLiterally) {
+    Driver& game = StartAtHome();
+    game.UntilGone("quickChatTextBg");
+    QuickChatTicker& ticker = *UIMainMenuControl::Instance->quickChat;
+    ticker.OnGetNewMessage("<color=#ff0000>Eve", "one</color>");
+    ticker.OnGetNewMessage("Bob", "two");
+    ticker.OnGetNewMessage("Cy", "three");
+    game.Wait(2.4f);
+    EXPECT_EQ(game.TextOf("quickChatText"), "<color=#ff0000>Eve: one</color>");
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("quickChatText"), "Cy: three");
+    game.UntilGone("quickChatTextBg", 7);
+}
+
+TEST_F(HomeTest, AHintComesEveryThirteenSecondsAndStopsAtOnce) {
+    Driver& game = StartAtHome();
+    const auto isHinted = [&] {
+        return NoticeEffectManager::CheckEffect(NoticeType::focusFingerCV, game.TryFind("autoCollectFactory"));
+    };
+    UIMainMenuControl::Instance->StartFocusAutoCollect();
+    for (const auto& [seconds, expected] : {std::pair{12.5f, false}, {1, true}, {3, false}, {10, true}}) {
+        game.Wait(seconds);
+        EXPECT_EQ(isHinted(), expected);
+    }
+    UIMainMenuControl::Instance->StopFocusautoCollect();
+    EXPECT_FALSE(isHinted());
+}
+
+TEST_F(HomeTest, TheQuickMenuFoldsOnASecondTapOrATapBesideIt) {
+    Driver& game = StartAtHome();
+    game.Tap("fastMenuBtn");
+    game.Tap("fastMenuBtn");
+    game.Wait(1);
+    EXPECT_FALSE(game.CanTap("fastBenefitsBtn"));
+    game.Tap("fastMenuBtn");
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("fastBenefitsBtn"));
+    game.Tap(Vec2{800, 1100});
+    game.Wait(1);
+    EXPECT_FALSE(game.CanTap("fastBenefitsBtn"));
+    EXPECT_TRUE(game.CanTap("giftStoreBtn"));
+}
+
+TEST_F(HomeTest, SettingsActAtOnceAndEscapeUnwindsThem) {
+    Driver& game = StartAtHome();
+    game.Tap("settingBtn");
+    game.Tap("musicSlider");
+    EXPECT_NEAR(PlayerPrefsManager::MusicVol(), 0.5f, 0.02f);
+    game.Tap("languageBtn");
+    game.Tap("German");
+    EXPECT_EQ(game.TextOf("settingDialog/title"), "Einstellungen");
+    EXPECT_TRUE(game.IsVisible("German/chosenFrame"));
+    game.Tap("Polish");
+    EXPECT_EQ(PlayerPrefsManager::Language(), "German");
+    for (const char* id : {"mainBtn", "German", "musicSlider"}) {
+        game.Wait(0.5f);
+        EXPECT_TRUE(game.CanTap(id)) << id;
+        game.Back();
+    }
+    game.Wait(0.5f);
+    EXPECT_FALSE(Dialog::IsOpenDialog());
+}
+
+TEST_F(HomeTest, AnUpdateBonusIsOfferedUntilClaimedAndAgainForAnotherAccount) {
+    Driver& game = StartAtHome();
+    PullSourceManager::diamondUpdateVer = 30;
+    for (const int balance : {80, 110}) {
+        Wallet().lastVer = "0.9.0";
+        ArriveAgain();
+        EXPECT_EQ(game.TextOf("settingBtn"), "1");
+        game.Tap("getRewardNoticeTextBtn");
+        game.Wait(3);
+        EXPECT_EQ(Wallet().Balance(diamond), balance);
+        EXPECT_EQ(game.TextOf("settingBtn"), "");
+
+        game.Tap("settingBtn");
+        game.Tap("newsBtn");
+        EXPECT_TRUE(game.IsVisible("noticeTextContent"));
+        EXPECT_FALSE(game.IsVisible("getRewardNoticeTextBtn"));
+    }
+}
+
+TEST_F(HomeTest, AnAdRewardCostsTheDiamondsThatItsButtonShows) {
+    Driver& game = StartAtHome();
+    Object* offer = InstantiateXml(R"(<screen order="50"><ad-button id="offer"/></screen>)", nullptr);
+    int rewards = 0;
+    offer->Find<Button>("offer")->SetOnClick(this, [&] { AdManager::ShowRewardAd([&] { ++rewards; }); });
+    Wallet().Balance(diamond) = 9;
+    game.Tap("offer");
+    game.Tap("offer");
+    EXPECT_EQ(game.TextOf("offer/adPriceText"), "5");
+    EXPECT_EQ(Wallet().Balance(diamond), 4);
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(HomeTest, AWatchedAdPaysOnceAndOnlyInABuildNewerThanThePublishedOne) {
+    Driver& game = StartAtHome();
+    int rewards = 0;
+    for (const auto& [published, expected] : {std::pair{"1.0.0", 0}, {"0.9.0", 1}}) {
+        PullSourceManager::verGame = published;
+        Wallet().isNoAds = false;
+        AdManager::ShowRewardAd([&] { ++rewards; });
+        EXPECT_EQ(game.IsVisible("adCard"), expected == 1);
+        game.Wait(4);
+        EXPECT_EQ(rewards, expected);
+        EXPECT_FALSE(AdManager::isRewardedVideoRunning);
+        EXPECT_FALSE(game.IsVisible("adCard"));
+    }
+    EXPECT_EQ(Wallet().Balance(diamond), 50);
+}
+
+}  // namespace
+}  // namespace gw
