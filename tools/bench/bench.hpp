@@ -17,6 +17,7 @@ inline double SecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 // The groups, which main.cpp lists. One that cannot measure what it set out to throws.
+void BenchEngineFrame();
 void BenchEmbeddedServices();
 void BenchServerLoad();
 

@@ -16,6 +16,7 @@ struct Group {
 };
 
 constexpr Group groups[] = {
+    {"engine", BenchEngineFrame},
     {"embedded", BenchEmbeddedServices},
     {"server", BenchServerLoad},
 };
