@@ -30,6 +30,14 @@ protected:
     Tracked owner;
 };
 
+using Smoke = GameTest;
+
+TEST_F(Smoke, ANewPlayerReachesHomeWithNoWordMissing) {
+    Launch().UntilScene("MainMenu");
+    driver->Wait(5);
+    EXPECT_THAT(driver->List(), testing::Not(testing::HasSubstr("can not find this text")));
+}
+
 TEST_F(AppTest, TheStartWaitsForTheServerSaysSoAndGoesOnByItself) {
     Launch();
     Online().Embedded()->SetRunning(false);
