@@ -71,6 +71,7 @@
 #include "ui/widgets/countdown_label.hpp"
 #include "ui/widgets/price_button.hpp"
 #include "ui/widgets/tab_row.hpp"
+#include "backend/reminders/mobile_notification_manager_android.hpp"
 
 namespace gw {
 namespace {
@@ -94,6 +95,7 @@ void RegisterBackend() {
     RegisterComponent<CloudManager>();
     RegisterComponent<LoginWatchers>();
     RegisterComponent<LoginDisplayManager>();
+    RegisterComponent<MobileNotificationManagerAndroid>();
     RegisterComponent<UserAssetManager>();
     RegisterComponent<AdsButton>();
     RegisterComponent<AdManager>();

@@ -17,15 +17,16 @@ namespace gw {
 /// goldwall-server as a child process on a free loopback port. It never outlives this object or this process.
 class ServerProcess {
 public:
-    /// Returns once it listens.
+    /// Returns once it listens. Given a port, it takes the place of an earlier one.
     ServerProcess(const std::filesystem::path& program, const std::filesystem::path& dataFolder,
-                  const std::filesystem::path& assetsFolder) {
+                  const std::filesystem::path& assetsFolder, std::uint16_t port = 0) {
+        const std::string address = "127.0.0.1:" + std::to_string(port);
         int output[2];
         if (pipe2(output, O_CLOEXEC) != 0 || (id = fork()) < 0) throw std::runtime_error("cannot start a process");
         if (id == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             dup2(output[1], STDOUT_FILENO);
-            execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--data-dir", dataFolder.c_str(),
+            execl(program.c_str(), program.c_str(), "--listen", address.c_str(), "--data-dir", dataFolder.c_str(),
                   "--assets", assetsFolder.c_str(), nullptr);
             _exit(127);
         }
