@@ -5,8 +5,11 @@
 #include "backend/ads/ads_button.hpp"
 #include "backend/cloud/cloud_manager.hpp"
 #include "backend/cloud/pull_source_manager.hpp"
+#include "backend/login/credential_dialog.hpp"
+#include "backend/login/login_dialog.hpp"
 #include "backend/login/login_display_manager.hpp"
 #include "backend/login/login_watchers.hpp"
+#include "backend/reminders/mobile_notification_manager_android.hpp"
 #include "backend/wallet/user_asset_manager.hpp"
 #include "core/app/game_controller.hpp"
 #include "core/app/internet_checker.hpp"
@@ -71,7 +74,6 @@
 #include "ui/widgets/countdown_label.hpp"
 #include "ui/widgets/price_button.hpp"
 #include "ui/widgets/tab_row.hpp"
-#include "backend/reminders/mobile_notification_manager_android.hpp"
 
 namespace gw {
 namespace {
@@ -95,6 +97,8 @@ void RegisterBackend() {
     RegisterComponent<CloudManager>();
     RegisterComponent<LoginWatchers>();
     RegisterComponent<LoginDisplayManager>();
+    RegisterComponent<LoginDialog>();
+    RegisterComponent<CredentialDialog>();
     RegisterComponent<MobileNotificationManagerAndroid>();
     RegisterComponent<UserAssetManager>();
     RegisterComponent<AdsButton>();

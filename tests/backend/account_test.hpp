@@ -19,7 +19,9 @@ protected:
     static constexpr float savePeriod = 15;
 
     static int& Level() { return UserAssetManager::Instance->data->level; }
-    static LocalData SavedFile() { return LocalData::Parse(device::ReadFile(LocalDataManager::FilePath()).value_or("")); }
+    static LocalData SavedFile() {
+        return LocalData::Parse(device::ReadFile(LocalDataManager::FilePath()).value_or(""));
+    }
     static int FileLevel() { return SavedFile().userAssetData->level; }
 
     static online::EmbeddedControl& Server() { return *Online().Embedded(); }

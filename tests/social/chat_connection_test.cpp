@@ -15,8 +15,8 @@ TEST(ChatLine, IsSplitAtTheFirstOfEachMark) {
 }
 
 TEST(ChatLine, AMalformedOneIsNothing) {
-    for (const char* payload : {"", "hi", "t:3", "t|3:hi", "t:|hi", "t:3x|hi", "t:99999999999|hi", "st:0|2", "st:0|-1-2",
-                                "st:0|4-0", "st:0|0-12", "st:0|0--1"}) {
+    for (const char* payload : {"", "hi", "t:3", "t|3:hi", "t:|hi", "t:3x|hi", "t:99999999999|hi", "st:0|2",
+                                "st:0|-1-2", "st:0|4-0", "st:0|0-12", "st:0|0--1"}) {
         EXPECT_FALSE(DissectMess("a-b", payload)) << payload;
     }
     EXPECT_FALSE(DissectMess("nodash", "t:0|hi"));

@@ -83,9 +83,12 @@ Task SyncDownLastUserDevice(SyncResult& result) {
 }
 
 Task SyncUpLastUserDevice(SyncResult& result) {
+    result = SyncResult::Failed;
+    LocalDataManager::localUserId = LocalData::unknownUser;
+    if (!LocalDataManager::SaveLocalData()) co_return;
     const Answer answer = co_await WriteNode(DevicePath(), PrintRecord(DeviceId()));
-    if (!answer.IsOk()) DebugManager::LogError("Sync up last user device fault");
-    result = answer.IsOk() ? SyncResult::Done : SyncResult::Failed;
+    if (!answer.IsOk()) co_return DebugManager::LogError("Sync up last user device fault");
+    result = SyncResult::Done;
 }
 
 Task SyncDownUserData(SyncResult& result) {

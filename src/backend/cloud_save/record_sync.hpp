@@ -15,7 +15,7 @@ enum class SyncResult {
 };
 
 /// The steps that move the signed-in account's record between the game and the database. Each is one attempt, and
-/// leaves the local game as it was unless it says `Done`. Whoever runs a step ends it at sign-out.
+/// replaces no local record unless it says `Done`. Whoever runs a step ends it at sign-out.
 namespace RecordSync {
 
 /// The node that names the one device on which the account is played.
@@ -23,7 +23,8 @@ std::string DevicePath();
 
 /// Asks who owns the account. `Done` means this device.
 Task SyncDownLastUserDevice(SyncResult& result);
-/// Makes this device the owner.
+/// Makes this device the owner. The other one can save until the claim arrives, so the local game first stops counting
+/// as the account's: whether or not this run survives, a download comes before the next upload.
 Task SyncUpLastUserDevice(SyncResult& result);
 
 /// Makes the account's record the local game, file included. A new account is given a new player's record.

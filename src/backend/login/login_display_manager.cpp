@@ -3,6 +3,7 @@
 #include "backend/analytics/ga_manager.hpp"
 #include "backend/cloud/cloud_manager.hpp"
 #include "backend/cloud/pull_source_manager.hpp"
+#include "backend/login/credential_dialog.hpp"
 #include "backend/login/login_watchers.hpp"
 #include "core/app/game_controller.hpp"
 #include "core/language/change_text_language_control.hpp"
@@ -12,10 +13,57 @@
 #include "platform/device/device.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/engine.hpp"
+#include "ui/dialogs/dialog.hpp"
+#include "ui/dialogs/normal_small_dialog.hpp"
 
 namespace gw {
+namespace {
+
+constexpr int failuresBeforeAsking = 3;
+
+/// Shows the message box until it is closed. `agreed` tells whether its main button did that.
+Task Ask(std::function<void(NormalSmallDialog&)> preset, bool& agreed) {
+    VideoPlayerManager::StopPlayVideo();
+    const auto pressed = std::make_shared<bool>(false);
+    Dialog::OpenNormalSmallDialog([preset, pressed] {
+        NormalSmallDialog& box = *NormalSmallDialog::Instance;
+        preset(box);
+        box.mainBtn->SetOnClick(&box, [pressed] {
+            *pressed = true;
+            Dialog::OnClickCloseDialog();
+        });
+    });
+    co_await Until([] { return !Dialog::IsOpenDialog(); });
+    agreed = *pressed;
+}
+
+Task ActionOnHaveMaintainGame() {
+    bool agreed = false;
+    co_await Ask(&NormalSmallDialog::SetupMaintain, agreed);
+    Engine::GetDevice().OpenPage(PullSourceManager::urlMaintain);
+    Engine::Quit();
+}
+
+/// Dismissing the box is trying again too.
+Task OfferRetryOrExit(bool isDamaged) {
+    const auto preset = [isDamaged](NormalSmallDialog& box) {
+        box.SetupCannotLoadData(isDamaged);
+        box.cardBtn->SetOnClick(&box, Engine::Quit);
+    };
+    bool agreed = false;
+    co_await Ask(preset, agreed);
+}
+
+}  // namespace
+
+void LoginDisplayManager::LeaveAccount() {
+    GameController::ResetLocalDataAndState();
+    CloudManager::SignOutCloud();
+    ReturnToLogin();
+}
 
 void LoginDisplayManager::ReturnToLogin() {
+    Dialog::CloseAllCurrentDialogs();
     if (Instance && !Instance->isDone) return Instance->SetupLoginPanel();
     LoadSceneManager::LoadScene(SceneName::LoginScene);
 }
@@ -24,6 +72,10 @@ void LoginDisplayManager::OnCreate() {
     ++GameController::timesAtLoginScene;
     loginPanel = Find("loginPanel");
     updatePanel = Find("updatePanel");
+    loginError = Find("loginError");
+    for (const char* id : {"socialLoginBtn", "platformIdLoginBtn"}) {
+        Find<Button>(id)->SetOnClick(this, [this] { StartTask(SignInWithAccount()); });
+    }
     Find<Button>("guestLoginBtn")->SetOnClick(this, [this] { StartTask(SignInAsGuest()); });
     Find<Button>("updateGameBtn")->SetOnClick(this, [] { Engine::GetDevice().OpenPage(PullSourceManager::linkStore); });
 }
@@ -41,7 +93,7 @@ Task LoginDisplayManager::Admit() {
     if (admission == Admission::UpdateRequired) {
         ActionOnHaveUpdateVer();
     } else if (admission == Admission::Maintenance) {
-        VideoPlayerManager::StopPlayVideo();
+        co_await ActionOnHaveMaintainGame();
     } else if (CloudManager::IsSignedIn()) {
         co_await EnterGame();
     } else if (GameController::timesAtLoginScene == 1) {
@@ -69,6 +121,7 @@ void LoginDisplayManager::ShowLoginPanel() {
 
 void LoginDisplayManager::InteractiveAllLoginBtns(bool usable) {
     for (Button* button : loginPanel->GetAll<Button>()) button->interactable = usable;
+    loginError->SetActive(false);
 }
 
 Task LoginDisplayManager::SignInAsGuest() {
@@ -78,6 +131,18 @@ Task LoginDisplayManager::SignInAsGuest() {
         co_await EnterGame();
     } else {
         ShowLoginPanel();
+        loginError->SetActive(true);
+    }
+}
+
+Task LoginDisplayManager::SignInWithAccount() {
+    InteractiveAllLoginBtns(false);
+    CredentialDialog::Outcome outcome{};
+    co_await CredentialDialog::Ask(CredentialDialog::Purpose::SignIn, outcome);
+    if (outcome == CredentialDialog::Outcome::Done) {
+        co_await EnterGame();
+    } else {
+        InteractiveAllLoginBtns(true);
     }
 }
 
@@ -96,10 +161,11 @@ Task LoginDisplayManager::EventCheckDeviceId() {
 }
 
 Task LoginDisplayManager::TakeOver() {
-    // Into the file before the claim: once this device is the owner, whatever its file holds will be uploaded.
+    loginPanel->SetActive(false);
+    for (bool agreed = false; !agreed;) co_await Ask(&NormalSmallDialog::SetupConflictLogin, agreed);
+    // First, so that the other device is not evicted for a record that cannot be used here.
     co_await Insist(RecordSync::SyncDownUserData);
     co_await Insist(RecordSync::SyncUpLastUserDevice);
-    // The other device could go on saving until the claim arrived.
     co_await Insist(RecordSync::SyncDownUserData);
 }
 
@@ -107,8 +173,15 @@ Task LoginDisplayManager::Insist(Step step) {
     for (int failures = 1;; ++failures) {
         co_await step(lastResult);
         if (lastResult != SyncResult::Failed && lastResult != SyncResult::Damaged) co_return;
-        if (!CloudManager::IsSignedIn()) ReturnToLogin();
-        co_await PauseBeforeRetry(failures);
+        if (!CloudManager::IsSignedIn()) {
+            // The server has forgotten the sign-in. Starting over ends this pass at its next wait.
+            ReturnToLogin();
+            co_await NextFrame();
+        } else if (lastResult == SyncResult::Damaged || failures % failuresBeforeAsking == 0) {
+            co_await OfferRetryOrExit(lastResult == SyncResult::Damaged);
+        } else {
+            co_await PauseBeforeRetry(failures);
+        }
     }
 }
 

@@ -10,6 +10,8 @@ class LoginDisplayManager : public Singleton<LoginDisplayManager> {
 public:
     /// Closes every dialog and starts the login over, from whatever scene.
     static void ReturnToLogin();
+    /// Drops the local game, signs out and returns to the login.
+    static void LeaveAccount();
 
 protected:
     void OnCreate() override;
@@ -26,6 +28,7 @@ private:
     void InteractiveAllLoginBtns(bool usable);
 
     Task SignInAsGuest();
+    Task SignInWithAccount();
     Task EnterGame();
     Task EventCheckDeviceId();
     Task TakeOver();
@@ -35,6 +38,7 @@ private:
 
     Handle<Object> loginPanel;
     Handle<Object> updatePanel;
+    Handle<Object> loginError;
     SyncResult lastResult{};
     bool isDone = false;
 };

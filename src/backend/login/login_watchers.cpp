@@ -3,7 +3,6 @@
 #include "backend/cloud/cloud_manager.hpp"
 #include "backend/cloud/pull_source_manager.hpp"
 #include "backend/login/login_display_manager.hpp"
-#include "core/app/game_controller.hpp"
 #include "core/app/online.hpp"
 #include "core/save/local_data_manager.hpp"
 #include "core/toolbox/debug_manager.hpp"
@@ -13,21 +12,15 @@
 namespace gw {
 namespace {
 
-void LeaveAccount() {
-    GameController::ResetLocalDataAndState();
-    CloudManager::SignOutCloud();
-    LoginDisplayManager::ReturnToLogin();
-}
-
 void OnDeviceIDChange(online::Status status, const online::Snapshot& owner) {
     if (status != online::Status::Ok) DebugManager::Log(Describe(status));
     if (!CloudManager::IsSignedIn()) {
         // The server has forgotten the sign-in, and perhaps the record with it.
         LocalDataManager::StampAndSave();
         LocalDataManager::KeepAside();
-        LeaveAccount();
+        LoginDisplayManager::LeaveAccount();
     } else if (owner.Exists() && owner.Text() != Engine::GetDevice().DeviceId()) {
-        LeaveAccount();
+        LoginDisplayManager::LeaveAccount();
     }
 }
 

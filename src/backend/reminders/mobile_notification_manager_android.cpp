@@ -6,11 +6,11 @@
 #include "core/language/language_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
 #include "core/time/world_clock_manager.hpp"
+#include "economy/gold_mine/gold_factory_data_manager.hpp"
+#include "economy/resources/resources_data_manager.hpp"
 #include "platform/device/device.hpp"
 #include "platform/device/time_zone.hpp"
 #include "platform/engine/engine.hpp"
-#include "economy/resources/resources_data_manager.hpp"
-#include "economy/gold_mine/gold_factory_data_manager.hpp"
 
 namespace gw {
 namespace {
@@ -31,7 +31,8 @@ std::chrono::seconds MinTimeResource() {
     const ResourcesData& houses = *ResourcesDataManager::Instance->data;
     const int factories = static_cast<int>(GoldFactoryDataManager::Instance->data->listGoldFactory.size());
     const auto lasts = [factories](const ResourcesData::House& house) { return house->CurrentTimeHouse(factories); };
-    return std::chrono::seconds(std::min({lasts(houses.normalHouse), lasts(houses.turbine), lasts(houses.garage), lasts(houses.hospital)}));
+    return std::chrono::seconds(
+        std::min({lasts(houses.normalHouse), lasts(houses.turbine), lasts(houses.garage), lasts(houses.hospital)}));
 }
 
 void ScheduleReminders() {

@@ -34,7 +34,8 @@ std::vector<PlannedReminder> PlanReminders(std::chrono::seconds timeOfDay, std::
         if (delay > 0s) plan.push_back({delay, ComeBackText()});
     }
     for (int i = 1; i <= shortCount; ++i) plan.push_back({shortInterval * i, DrawShortText()});
-    if (resourcesLast > resourceThreshold) plan.push_back({resourcesLast + resourceGrace, {"notification", "resou noti"}});
+    if (resourcesLast > resourceThreshold)
+        plan.push_back({resourcesLast + resourceGrace, {"notification", "resou noti"}});
     return plan;
 }
 

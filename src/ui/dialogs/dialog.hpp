@@ -39,6 +39,7 @@ public:
     static void OpenSettingDialog(Action onSetup = {}, Action onClose = {});
     static void OpenUpdateNewsDialog(Action onSetup = {}, Action onClose = {});
     static void OpenLoginDialog(Action onSetup = {}, Action onClose = {});
+    static void OpenCredentialDialog();
 
     static void OpenUpgradeFactory(Action onSetup = {}, Action onClose = {});
     static void OpenInforFactoryDialog(FactoryLine type, int factoryNumber, Action onSetup = {}, Action onClose = {});

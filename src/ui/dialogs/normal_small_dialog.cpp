@@ -138,6 +138,13 @@ void NormalSmallDialog::SetupCannotPushData() {
     ShowMessage({"login", "cannot save tit"}, {"login", "cannot save content"});
 }
 
+void NormalSmallDialog::SetupCannotLoadData(bool isDamaged) {
+    ShowMessage({"login", "load fail tit"}, {"login", isDamaged ? "damaged content" : "load fail content"});
+    ShowMainButton(ButtonSkin::Green, "retry");
+    ShowButton(cardBtn, "exit");
+    cardBtn->Find("price")->SetActive(false);
+}
+
 void NormalSmallDialog::SetupExitBattleScene() {
     ShowMessage({"battle field", "exit title"}, {"battle field", "exit content"});
     ShowMainButton(ButtonSkin::Red, "exit");

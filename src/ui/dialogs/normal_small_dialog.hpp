@@ -49,6 +49,9 @@ public:
     /// With `cardBtn`.
     void SetupRemoveCard(const TextData& description);
 
+    /// `mainBtn` tries again and `cardBtn` exits.
+    void SetupCannotLoadData(bool isDamaged);
+
     /// `secondBtn` claims and `mainBtn` cancels.
     void SetupMissedReward();
     // With `secondBtn`.
