@@ -1,0 +1,104 @@
+#include "backend/wallet/user_asset_manager.hpp"
+#include "core/save/local_data.hpp"
+#include "core/scenes/load_scene_manager.hpp"
+#include "economy/boosts/tech_data_manager.hpp"
+#include "economy/cards/get_card_panel.hpp"
+#include "economy/cards/reward_view_dialog.hpp"
+#include "support/game_test.hpp"
+#include "ui/dialogs/dialog.hpp"
+
+namespace gw {
+namespace {
+
+using enum CurrencyType;
+using enum LevelCard;
+
+const TechCard boost{{VERYRARE, 8}, 300, CardTechType::multipleGold};
+const NormalCard spins{{RARE, 2.7f}, CardNormalType::freeSpinTurn};
+
+CurrencyCard Card(CurrencyType type, float coeff) {
+    return {{COMMON, coeff}, type};
+}
+
+int Balance(CurrencyType type) {
+    return UserAssetManager::Balance(type).IntValue();
+}
+
+const TechsData& Techs() {
+    return *TechDataManager::Instance->data;
+}
+
+class RewardCardsTest : public GameTest {
+protected:
+    Driver& StartPenniless() {
+        return StartAtHome([](LocalData& record) { record.userAssetData->listCurrency = {}; });
+    }
+
+    void TapCardAway() {
+        driver->UntilVisible("tapHint");
+        driver->Tap("bgGetCard");
+    }
+};
+
+TEST_F(RewardCardsTest, TheRevealGrantsEachCardAsItIsTappedAway) {
+    Driver& game = StartPenniless();
+    int timesDone = 0;
+    GetCardPanel::ShowAndGetCard({boost, Card(diamond, 5), spins}, [&] { ++timesDone; });
+    game.Tap(Vec2{600, 400});
+    EXPECT_TRUE(Techs().listCardBuffStore.empty()) << "a tap during the flip counts for nothing";
+
+    TapCardAway();
+    ASSERT_EQ(Techs().listCardBuffStore.size(), 1u);
+    game.UntilVisible("tapHint");
+    EXPECT_EQ(game.TextOf("descriptionItem"), "Diamonds +5");
+    game.Back();
+    EXPECT_EQ(timesDone, 0);
+    TapCardAway();
+    game.Wait(4);
+
+    EXPECT_FALSE(game.IsVisible("bgGetCard"));
+    EXPECT_EQ(timesDone, 1);
+    EXPECT_EQ(Balance(diamond), 5);
+    EXPECT_EQ(Techs().freeTurnsToSpin, 12);
+}
+
+TEST_F(RewardCardsTest, QueuedCardsArePaidExactlyOnceHoweverTheRevealIsInterrupted) {
+    Driver& game = StartPenniless();
+    GetCardPanel::ShowAndGetCard({Card(diamond, 5), Card(potion, 7)});
+    game.Away(2);
+    EXPECT_EQ(Balance(potion), 7);
+    TapCardAway();
+
+    GetCardPanel::ShowAndGetCard({Card(diamond, 30), boost});
+    LoadSceneManager::LoadScene(SceneName::MainMenu);
+    game.Wait(6);
+    EXPECT_FALSE(game.IsVisible("bgGetCard"));
+    EXPECT_EQ(Balance(diamond), 35);
+    EXPECT_EQ(Balance(potion), 7);
+    EXPECT_EQ(Techs().listCardBuffStore.size(), 1u);
+}
+
+TEST_F(RewardCardsTest, TheStripMultipliesAllButTheChestAndTheExceptions) {
+    Driver& game = StartPenniless();
+    const RewardCards cards{Card(diamond, 5), Card(diamond, 3), Card(potion, 7), Card(energy, 9), boost, spins};
+    Dialog::OpenRewardViewDialog(cards, RewardViewDialog::RewardTexts());
+    RewardsView& strip = *RewardViewDialog::Instance->rewardsView;
+    strip.MultipleRewardValue(1.5f, {RewardElement::diamond});
+    game.RunFrames();
+    EXPECT_EQ(game.TextOf("rewardsView"), "3 10 x2");
+
+    game.Tap("treasureBtn");
+    game.Tap("packageView/card0");
+    EXPECT_THAT(game.TextOf("dialogs"), testing::HasSubstr("x8 gold for 05:00"));
+
+    strip.ClaimAllReward(3, {RewardElement::diamond});
+    game.Wait(4);
+    EXPECT_EQ(Balance(diamond), 3);
+    EXPECT_EQ(Balance(potion), 21);
+    EXPECT_EQ(Balance(energy), 0);
+    EXPECT_EQ(Techs().freeTurnsToSpin, 12);
+    EXPECT_EQ(Techs().listCardBuffStore.size(), 1u);
+}
+
+}  // namespace
+}  // namespace gw
