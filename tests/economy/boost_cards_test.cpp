@@ -29,7 +29,8 @@ protected:
     Driver& OpenStoreWith(const std::vector<TechCard>& cards) {
         StartAtHome([cards](LocalData& record) {
             for (const TechCard& card : cards) {
-                record.techsData->listCardBuffStore.push_back(std::make_shared<TechCardStore>(TechCardStore{false, card}));
+                record.techsData->listCardBuffStore.push_back(
+                    std::make_shared<TechCardStore>(TechCardStore{false, card}));
             }
         });
         driver->Tap("openInforTechBoardBtn");
@@ -52,7 +53,8 @@ TEST(BoostTotals, MultipliersMultiplyAndTheOthersAdd) {
 }
 
 TEST_F(BoostCardsTest, AutoRunTakesTheBestOfEachLevelButNeverAVeryRareCard) {
-    Driver& game = OpenStoreWith({Multiplier(RARE, 4, 300), Multiplier(RARE, 5, 10), Multiplier(COMMON, 2, 300), Multiplier(VERYRARE, 9, 300)});
+    Driver& game = OpenStoreWith(
+        {Multiplier(RARE, 4, 300), Multiplier(RARE, 5, 10), Multiplier(COMMON, 2, 300), Multiplier(VERYRARE, 9, 300)});
     EXPECT_EQ(TechManager::totals.multipleGold, 10);
     EXPECT_EQ(game.TextOf("storedTechScroll"), "05:00 x9 05:00 x4");
     EXPECT_EQ(game.TextOf("storeTab1"), "2");

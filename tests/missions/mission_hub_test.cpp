@@ -95,7 +95,8 @@ TEST_F(MissionHubTest, RecordRanksFollowTheirMilestonesAndNeverFall) {
     StartAtHome();
     CloudCommonData data = GameData();
     for (RecordsStats& record : data.recordsStats) {
-        for (int rank = 0; rank < ranksPerRecord; ++rank) record.mileStone[rank] = {0, 10.0f * static_cast<float>(rank + 1)};
+        for (int rank = 0; rank < ranksPerRecord; ++rank)
+            record.mileStone[rank] = {0, 10.0f * static_cast<float>(rank + 1)};
     }
     SetGameData(data);
 
