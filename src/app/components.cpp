@@ -59,7 +59,10 @@
 #include "ui/home/tech_infor_board.hpp"
 #include "ui/home/ui_main_menu_control.hpp"
 #include "ui/home/user_manager.hpp"
+#include "ui/effects/light_ui.hpp"
+#include "ui/effects/touch_screen_effect.hpp"
 #include "ui/input/back_key.hpp"
+#include "ui/input/swiping_manager.hpp"
 #include "ui/input/block_canvas.hpp"
 #include "ui/input/click_2d_item.hpp"
 #include "ui/notices/notice_text.hpp"
@@ -114,6 +117,9 @@ void RegisterInterface() {
     RegisterComponent<CameraController>();
     RegisterComponent<FocusPanelManager>();
     RegisterComponent<BackKey>();
+    RegisterComponent<SwipingManager>();
+    RegisterComponent<LightUI>();
+    RegisterComponent<TouchScreenEffect>();
     RegisterComponent<BlockCanvas>();
     RegisterComponent<Click2dItem>();
     RegisterComponent<NoticeText>();

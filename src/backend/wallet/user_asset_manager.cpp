@@ -9,6 +9,7 @@
 #include "core/time/world_clock_manager.hpp"
 #include "economy/gold_mine/gold_factory_data_manager.hpp"
 #include "economy/resources/resources_data_manager.hpp"
+#include "ui/notices/notice_text.hpp"
 
 namespace gw {
 namespace {
@@ -43,11 +44,12 @@ bool UserAssetManager::SubtractCurrenciesUser(Currency currency, bool isShowNotE
     return SubtractCurrenciesUser(std::span(&currency, 1), isShowNotEnough, isPlaySound);
 }
 
-bool UserAssetManager::SubtractCurrenciesUser(std::span<const Currency> currencies, bool /*isShowNotEnough*/,
+bool UserAssetManager::SubtractCurrenciesUser(std::span<const Currency> currencies, bool isShowNotEnough,
                                               bool isPlaySound) {
     // Copied first: a listener may recompute the very prices that are being paid.
     const std::vector<Currency> prices(currencies.begin(), currencies.end());
     if (const auto unpaid = std::ranges::find_if_not(prices, CanAfford); unpaid != prices.end()) {
+        if (isShowNotEnough) NoticeText::ShowNotEnough(unpaid->type);
         return false;
     }
     if (isPlaySound) MusicManager::PlayBuySound();

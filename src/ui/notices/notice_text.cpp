@@ -67,7 +67,7 @@ void NoticeText::ShowCannotSendMess(int time) {
 }
 
 void NoticeText::ShowCurrencies(CurrencyType currencyType) {
-    const Number& balance = UserAssetManager::Instance->data->Balance(currencyType);
+    const Number& balance = UserAssetManager::Balance(currencyType);
     ShowFlashText("general", "current currency " + std::to_string(IndexOf(currencyType)),
                   {balance.FullInforNumber(false)});
 }

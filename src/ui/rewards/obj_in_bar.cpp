@@ -35,7 +35,7 @@ void ObjInBar::OnCreate() {
 
 void ObjInBar::ChangeCurrencyText(CurrencyType changed) {
     if (changed != type) return;
-    moneyText->SetText(UserAssetManager::Instance->data->Balance(type).DisplayNumber());
+    moneyText->SetText(UserAssetManager::Balance(type).DisplayNumber());
     Tween::KillAll(moneyText->GetObject());
     TweenManager::ScaleBlinkEffect(moneyText->GetObject());
 }

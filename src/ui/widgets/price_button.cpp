@@ -13,7 +13,7 @@ void PriceButton::SetPrice(const Currency& value) {
 }
 
 bool PriceButton::CanPay() const {
-    return UserAssetManager::Instance->data->Balance(price.type) >= price.amount;
+    return UserAssetManager::CanAfford(price);
 }
 
 void PriceButton::Draw(device::DrawList& list, const Placement& placement) {

@@ -1,0 +1,83 @@
+#include "backend/wallet/user_asset_manager.hpp"
+#include "core/scenes/load_scene_manager.hpp"
+#include "ui/effects/notice_effect_manager.hpp"
+#include "ui/input/swiping_manager.hpp"
+#include "ui/interface_test.hpp"
+#include "ui/notices/notice_text.hpp"
+
+namespace gw {
+namespace {
+
+using Effects = NoticeEffectManager;
+using Notices = InterfaceTest;
+
+TEST_F(Notices, ARefusedPaymentShowsABannerThatALaterOneReplaces) {
+    StartAtHome();
+    UserAssetManager::SubtractCurrenciesUser({CurrencyType::diamond, 9999});
+    NoticeText::ShowFlashText("in the same frame");
+    driver->Wait(2.8f);
+    EXPECT_EQ(driver->TextOf("textBg"), "Not enough diamonds, Commander!");
+    NoticeText::ShowFlashText("later");
+    driver->Wait(2);
+    EXPECT_EQ(driver->TextOf("textBg"), "later");
+    driver->UntilGone("textBg", 1);
+}
+
+TEST_F(Notices, AnObjectHasOneLastingEffectOfAKindWhileFlashesComeAndGo) {
+    StartAtHome();
+    Object* target = Stage("<node id='target' size='200'/>")->Find("target");
+    for (const int number : {5, 120}) {
+        Effects::SetNoticeNumberIcon(target, number);
+        Effects::SetHighlight(target);
+    }
+    Effects::SetFlashHighlight(target);
+    Effects::SetupFlashBuildUp(target);
+    Effects::SetUpgradeEffect(target);
+    Effects::SetTitleEffect(target);
+    Effects::SetTipText(target, {}, {"UI", "ok"}, true);
+    EXPECT_EQ(target->ChildCount(), 7);
+    driver->Wait(3.6f);
+    EXPECT_EQ(target->ChildCount(), 2);
+    EXPECT_EQ(driver->TextOf("target"), "99");
+    Effects::SetOffNoticeNumberIcon(target);
+    Effects::SetOffHighlight(target);
+    Effects::SetOffHighlight(target);
+    EXPECT_EQ(target->ChildCount(), 0);
+}
+
+TEST_F(Notices, EffectsEndWithTheirSceneOrTheirParentUnlessBothLast) {
+    StartAtHome();
+    Object* lasting = Stage("");
+    lasting->KeepAcrossScenes();
+    Object* doomed = Stage("");
+    Effects::SetNoticeIcon(lasting, false);
+    Effects::SetHighlight2(lasting);
+    Effects::SetFingerPointerCV(doomed, {}, Effects::middle, true, false);
+    Effects::SetUpgradeEffect(doomed);
+    LoadSceneManager::BeforeExitScene.Subscribe(&listener, [=] { Effects::SetPurpleFlicker(lasting); });
+    LoadSceneManager::LoadScene(SceneName::MainMenu, LoadBackground::None, false);
+    driver->Wait(1);
+    EXPECT_TRUE(Effects::CheckEffect(NoticeType::noticeIcon, lasting));
+    EXPECT_EQ(lasting->ChildCount(), 1);
+
+    Effects::SetFingerPointerCV(lasting);
+    Effects::SetUpgradeEffect(lasting);
+    EXPECT_EQ(lasting->ChildCount(), 3);
+}
+
+using Pages = InterfaceTest;
+
+TEST_F(Pages, TurnFromAFifthOfTheirWidthAndStopAtTheEnds) {
+    StartAtHome();
+    auto* pages = Stage("<pages id='pages' size='1000'><node repeat='2'/></pages>")->Find<SwipingManager>("pages");
+    const std::pair<float, int> pageAfterDrag[] = {{300, 1}, {-190, 1}, {-200, 2}, {-400, 2}, {250, 1}};
+    for (const auto& [distance, page] : pageAfterDrag) {
+        driver->Drag({600, 1300}, {600 + distance, 1300});
+        driver->Wait(0.6f);
+        EXPECT_EQ(pages->CurrentPage(), page) << distance;
+        EXPECT_EQ(pages->Find("strip")->position.x, page == 1 ? 0 : -1000) << distance;
+    }
+}
+
+}  // namespace
+}  // namespace gw
