@@ -29,11 +29,14 @@ protected:
         RegisterComponent<NotingPanel>("NotingPanel");
         NotingPanel::OnHook.Subscribe(&listener, [this](const std::string& entry) { log.push_back(entry); });
         Object* root = FullSizePanelManager::Instance->GetObject();
-        plain = InstantiateXml("<panel id='plain' component='NotingPanel' title='UI/guide'/>", root)->Get<NotingPanel>();
+        plain =
+            InstantiateXml("<panel id='plain' component='NotingPanel' title='UI/guide'/>", root)->Get<NotingPanel>();
         tabbed = InstantiateXml(R"(<node id="tabbed" component="NotingPanel" anchor="fill">
             <panel-frame title="UI/notice"/>
             <tab-page id="one" component="NotingPanel"/>
-            <tab-page id="two" component="NotingPanel"/></node>)", root)->Get<NotingPanel>();
+            <tab-page id="two" component="NotingPanel"/></node>)",
+                                root)
+                     ->Get<NotingPanel>();
     }
 
     FullSizePanel* plain = nullptr;

@@ -31,7 +31,8 @@ TEST_F(FlyIn, LandsFromAnywhereEvenUnderAPauseAndIsCreditedOnlyThen) {
     MoneyEffect::OnDoneGetMoneyEffect.Subscribe(&listener, Note("done"));
     Time::scale = 0;
     int expected = 0;
-    for (const Vec2 start : {Vec2{0, 0}, Vec2{-900, 3000}, driver->TryFind("diamond-slot/moneyIcon")->ScreenPosition()}) {
+    for (const Vec2 start :
+         {Vec2{0, 0}, Vec2{-900, 3000}, driver->TryFind("diamond-slot/moneyIcon")->ScreenPosition()}) {
         Fly(7, start);
         driver->Wait(0.2f);
         EXPECT_EQ(DiamondsGained(), expected);

@@ -52,7 +52,8 @@ void SwipingManager::OnDrag(const PointerEvent& event) {
     const float difference = Difference(event);
     const float slack = Width() * percentThreshold;
     Tween::KillAll(strip);
-    strip->position.x = PanelLocation() - (CanTurn(difference > 0) ? difference : std::clamp(difference, -slack, slack));
+    strip->position.x =
+        PanelLocation() - (CanTurn(difference > 0) ? difference : std::clamp(difference, -slack, slack));
 }
 
 void SwipingManager::OnEndDrag(const PointerEvent& event) {

@@ -22,7 +22,9 @@ protected:
     void OnStart() override { SetupPage(currentPage); }
 
 private:
-    bool TakesDrag(const PointerEvent& event) const override { return std::abs(event.delta.x) > std::abs(event.delta.y); }
+    bool TakesDrag(const PointerEvent& event) const override {
+        return std::abs(event.delta.x) > std::abs(event.delta.y);
+    }
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
