@@ -11,6 +11,7 @@
 #include "ui/effects/notice_effect_manager.hpp"
 #include "ui/home/quick_chat_ticker.hpp"
 #include "ui/home/ui_main_menu_control.hpp"
+#include "ui/rewards/money_effect.hpp"
 
 namespace gw {
 namespace {
@@ -57,13 +58,34 @@ TEST_F(HomeTest, AGiftWaitsForItsTapAndPaysOnce) {
     EXPECT_THAT(credits, ElementsAre());
     game.Wait(3);
     EXPECT_THAT(credits, ElementsAre(gold));
-    EXPECT_EQ(Wallet().Balance(gold), before + UserAssetManager::GetCurrenciesByCoeff(gold, 15));
+    EXPECT_EQ(Wallet().Balance(gold), before + 1500);
     EXPECT_FALSE(game.IsVisible("southTrain/trainGift"));
     game.UntilVisible("southTrain/trainGift", 60);
 
     ASSERT_TRUE(game.IsVisible("helicopterGift"));
     game.Wait(110);
     EXPECT_FALSE(game.IsVisible("helicopter/image")) << "it flew again while its gift lay there";
+}
+
+TEST_F(HomeTest, ExperienceFliesToTheLevelBar) {
+    Driver& game = StartAtHome();
+    MoneyEffect::PlayGetExpEffect(150 + 600 + 675, {0, 0});
+    game.Until([] { return Wallet().level > 0; }, "the landing");
+    EXPECT_EQ(game.TextOf("levelUserText"), "Lv.3");
+    EXPECT_EQ(game.TextOf("addedMoneyBg"), "+1.4K");
+    game.Wait(2);
+    EXPECT_FLOAT_EQ(game.TryFind("levelProcessImage")->Get<Image>()->FillAmount(), 0.5f);
+}
+
+TEST_F(HomeTest, TheTopBarOffersTheWayBackFromAPanel) {
+    Driver& game = StartAtHome();
+    game.Tap("openInforTechBoardBtn");
+    game.Wait(0.5f);
+    game.Tap("techRow4");
+    EXPECT_FALSE(game.IsVisible("avaBg"));
+    game.Tap("topBar/backBtn");
+    EXPECT_TRUE(game.CanTap("avaBg"));
+    EXPECT_FALSE(game.IsVisible("topBar/backBtn"));
 }
 
 TEST_F(HomeTest, TheTickerShowsTheNewestLineLiterally) {
