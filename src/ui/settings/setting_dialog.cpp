@@ -42,6 +42,7 @@ void SettingDialog::BindControls() {
     musicSlider->OnValueChanged.Subscribe(this, [](float value) { MusicManager::ChangeMusicVol(value, true); });
     soundSlider->OnValueChanged.Subscribe(this, [](float value) { MusicManager::ChangeSoundVol(value, true); });
     Find<Button>("languageBtn")->SetOnClick(this, [] { Dialog::OpenLanguageDialog(); });
+    Find<Button>("loginBtn")->SetOnClick(this, [] { Dialog::OpenLoginDialog(); });
     aboutUsBtn->SetOnClick(this, [] { Engine::GetDevice().OpenPage(GameController::aboutUs); });
 }
 
