@@ -105,6 +105,12 @@ Task SyncDownUserData(SyncResult& result) {
     }
 }
 
+Task SyncDownUserName() {
+    const Answer stored = co_await ReadNode(RecordPath() + "/userName");
+    const std::string name = stored.value.Text();
+    LocalDataManager::localUserName = name.empty() ? CloudManager::DefaultName() : name;
+}
+
 Task PushAllUserData(SyncResult& result) {
     result = SyncResult::Failed;
     if (!CloudManager::OwnsLocalGame()) co_return;

@@ -29,6 +29,8 @@ Task SyncUpLastUserDevice(SyncResult& result);
 
 /// Makes the account's record the local game, file included. A new account is given a new player's record.
 Task SyncDownUserData(SyncResult& result);
+/// Names the local player as the record does, or by default if it gives no name.
+Task SyncDownUserName();
 /// Uploads the running game, provided that it is this account's.
 Task PushAllUserData(SyncResult& result);
 /// Replaces the account's record, and then the local game, by a new player's.

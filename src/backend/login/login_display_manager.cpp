@@ -8,6 +8,7 @@
 #include "core/app/game_controller.hpp"
 #include "core/language/change_text_language_control.hpp"
 #include "core/media/video_player_manager.hpp"
+#include "core/save/local_data.hpp"
 #include "core/save/local_data_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
 #include "platform/device/device.hpp"
@@ -150,6 +151,7 @@ Task LoginDisplayManager::EnterGame() {
     co_await PullSourceManager::PullCommonData();
     if (!CloudManager::OwnsLocalGame()) co_await Insist(RecordSync::SyncDownUserData);
     co_await EventCheckDeviceId();
+    if (LocalDataManager::localUserName == LocalData::unknownUser) co_await RecordSync::SyncDownUserName();
     LoginWatchers::Install();
     DoneLogin();
 }
