@@ -31,7 +31,10 @@
 #include "economy/cards/card_view.hpp"
 #include "economy/cards/get_card_panel.hpp"
 #include "economy/cards/reward_view_dialog.hpp"
+#include "economy/gold_mine/factory_look.hpp"
 #include "economy/gold_mine/gold_factory_data_manager.hpp"
+#include "economy/gold_mine/multiple_row.hpp"
+#include "economy/gold_mine/panel_upgrade_control.hpp"
 #include "economy/resources/resources_data_manager.hpp"
 #include "events/wheel/event_data_manager.hpp"
 #include "missions/benefits/daily_reward_data_manager.hpp"
@@ -160,6 +163,9 @@ void RegisterHome() {
 void RegisterCity() {
     RegisterComponent<BuildingDataManager>();
     RegisterComponent<GoldFactoryDataManager>();
+    RegisterComponent<FactoryLook>();
+    RegisterComponent<PanelUpgradeControl>();
+    RegisterComponent<MultipleRow>();
     RegisterComponent<ResourcesDataManager>();
 }
 

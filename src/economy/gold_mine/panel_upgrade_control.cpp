@@ -1,0 +1,12 @@
+#include "economy/gold_mine/panel_upgrade_control.hpp"
+
+#include "platform/engine/canvas/button.hpp"
+
+namespace gw {
+
+void PanelUpgradeControl::OnCreate() {
+    FullSizePanel::OnCreate();
+    bannerBtn = panel->Find<Button>("bannerBtn");
+}
+
+}  // namespace gw
