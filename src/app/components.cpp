@@ -36,6 +36,7 @@
 #include "economy/gold_mine/multiple_row.hpp"
 #include "economy/gold_mine/panel_upgrade_control.hpp"
 #include "economy/resources/resources_data_manager.hpp"
+#include "events/calendar/onl_events_manager.hpp"
 #include "events/wheel/event_data_manager.hpp"
 #include "missions/benefits/daily_reward_data_manager.hpp"
 #include "missions/intro/tutorial_data_manager.hpp"
@@ -199,6 +200,7 @@ void RegisterMissions() {
 
 void RegisterEvents() {
     RegisterComponent<EventDataManager>();
+    RegisterComponent<OnlEventsManager>();
 }
 
 void RegisterSocial() {
