@@ -44,6 +44,7 @@
 #include "platform/engine/layout/layout.hpp"
 #include "social/chat/chat_data_manager.hpp"
 #include "social/chat/chat_manager.hpp"
+#include "social/players/player_profile_manager.hpp"
 #include "ui/camera/camera_controller.hpp"
 #include "ui/camera/focus_panel_manager.hpp"
 #include "ui/city_map/city_map.hpp"
@@ -206,6 +207,7 @@ void RegisterEvents() {
 void RegisterSocial() {
     RegisterComponent<ChatDataManager>();
     RegisterComponent<ChatManager>();
+    RegisterComponent<PlayerProfileManager>();
 }
 
 }  // namespace

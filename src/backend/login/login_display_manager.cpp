@@ -14,6 +14,7 @@
 #include "platform/device/device.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/engine.hpp"
+#include "social/players/player_profile_manager.hpp"
 #include "ui/dialogs/dialog.hpp"
 #include "ui/dialogs/normal_small_dialog.hpp"
 
@@ -190,6 +191,7 @@ Task LoginDisplayManager::Insist(Step step) {
 void LoginDisplayManager::DoneLogin() {
     isDone = true;
     PullSourceManager::AfterUserDataReady.Raise();
+    PlayerProfileManager::InitListRecentUsers();
     GAManager::InitializeAnalytics(CloudManager::IsGuest() ? "Guest" : "Goldwall account", CloudManager::UserId());
     LoadSceneManager::LoadScene(SceneName::MainMenu, LoadBackground::Second, true, VideoPlayerManager::StopPlayVideo);
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/engine/time/task.hpp"
+#include "social/players/player_data.hpp"
+
+/// Reads what other players have stored, trusting none of it. Each step ends, and leaves alone what it could not read.
+namespace gw::PlayerLookup {
+
+/// 1 to 64 letters and digits. Any other id names nobody, and must not become part of a path.
+bool IsWellFormedId(std::string_view id);
+
+Task PullListRecentUser(std::vector<std::string>& ids);
+/// Nobody waits for the write.
+void PushIdUserToRecentList(int slot);
+/// Stays empty unless a player with a name exists under the id.
+Task PullPlayerProfileData(std::string id, std::optional<PlayerProfileData>& profile);
+Task PullPlayerMapData(std::string id, PlayerMapData& map);
+/// A name about which the server cannot be asked counts as taken.
+Task CheckUniqueName(std::string name, bool& isUnique);
+
+}  // namespace gw::PlayerLookup

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+
+#include "platform/engine/scene/component.hpp"
+#include "social/players/player_data.hpp"
+
+namespace gw {
+
+/// Knows the recently active players, and downloads each player's profile and city at most once in a run.
+///
+/// An answer comes at once if it is known. It can come after its asker has gone, so wrap the callback in `Guard`.
+class PlayerProfileManager : public Singleton<PlayerProfileManager> {
+public:
+    using OnProfile = std::function<void(bool isReal, const PlayerProfileData&)>;
+    using OnMap = std::function<void(const PlayerProfileData&, const PlayerMapData&)>;
+
+    /// Made-up players bring a shorter list up to this.
+    static constexpr std::size_t minRecentCount = 299;
+
+    /// The real players first, and never the player. Empty until the first sign-in's read has been answered.
+    std::vector<std::string> listRecentId;
+    /// The player whose profile is shown, or whose city is visited.
+    std::string currentPlayerId;
+
+    /// Reads the shared list, and enters the player in it.
+    static void InitListRecentUsers();
+    /// A name for a simulated opponent.
+    static std::string GetRandomNameId();
+
+    /// Whether the player's profile has been asked for in this run.
+    static bool IsViewed(const std::string& id) { return Instance->listViewedPlayerData.contains(id); }
+    /// A player who is not real is named after their id.
+    static void GetPlayerProfile(std::string id, OnProfile onDone);
+    /// The city of a player who is not real, or whose profile was never asked for, is a fresh one.
+    static void GetPlayerMap(std::string id, OnMap onDone);
+    /// Gives a player who has proved not to be real the name and avatar that they were met with.
+    static const PlayerProfileData& DressPlaceholder(const std::string& id, const std::string& name, int avaId);
+
+private:
+    enum class Download { NotStarted, Running, Done };
+
+    struct ViewedPlayerData {
+        bool isRealId = false;
+        PlayerProfileData profileData;
+        PlayerMapData mapData;
+        Download profileDownload = Download::NotStarted;
+        Download mapDownload = Download::NotStarted;
+    };
+
+    ViewedPlayerData& EntryOf(const std::string& id);
+    Task RebuildRecentList();
+    Task AnswerProfile(std::string id, OnProfile onDone);
+    Task AnswerMap(std::string id, OnMap onDone);
+
+    /// Nothing is ever removed, so a task may keep a reference across its waits.
+    std::map<std::string, ViewedPlayerData> listViewedPlayerData;
+    TaskHandle recentListRead;
+};
+
+}  // namespace gw
