@@ -1,5 +1,8 @@
 #include "app/components.hpp"
 
+#include "army/barrack/get_army_panel.hpp"
+#include "army/barrack/heavy_tank_star_view.hpp"
+#include "army/barrack/heavy_tank_upgrade_view.hpp"
 #include "army/roster/battle_data_manager.hpp"
 #include "backend/ads/ad_manager.hpp"
 #include "backend/ads/ads_button.hpp"
@@ -28,6 +31,7 @@
 #include "economy/buildings/building_data_manager.hpp"
 #include "economy/cards/card_package_view.hpp"
 #include "economy/cards/card_package_view_dialog.hpp"
+#include "economy/cards/card_reveal.hpp"
 #include "economy/cards/card_view.hpp"
 #include "economy/cards/get_card_panel.hpp"
 #include "economy/cards/reward_view_dialog.hpp"
@@ -180,6 +184,7 @@ void RegisterRewards() {
     RegisterComponent<CardView>();
     RegisterComponent<CardPackageView>();
     RegisterComponent<CardPackageViewDialog>();
+    RegisterComponent<CardReveal>();
     RegisterComponent<GetCardPanel>();
     RegisterComponent<RewardsView>();
     RegisterComponent<RewardViewDialog>();
@@ -189,7 +194,11 @@ void RegisterBattle() {
     RegisterComponent<BattleDataManager>();
 }
 
-void RegisterBarrack() {}
+void RegisterBarrack() {
+    RegisterComponent<HeavyTankStarView>();
+    RegisterComponent<HeavyTankUpgradeView>();
+    RegisterComponent<GetArmyPanel>();
+}
 
 void RegisterHunt() {}
 

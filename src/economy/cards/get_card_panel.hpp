@@ -9,7 +9,7 @@
 
 namespace gw {
 
-class CardView;
+class CardReveal;
 
 /// Reveals won cards one at a time over any scene, and grants each as it is tapped away.
 class GetCardPanel : public Singleton<GetCardPanel> {
@@ -30,19 +30,15 @@ private:
 
     void OffShowCard();
     void ShowNext();
-    Task ShowSingleCard(RewardCard card);
-    void Dress(const RewardCard& card);
-    Task TurnFaceUp();
-    void Celebrate();
-    void ShowCaptions(bool shown);
+    void ShowSingleCard(const RewardCard& card);
+    void ShowCaptions();
     void Abandon();
 
     /// The first is on show.
     std::deque<QueuedCard> listCard;
     std::vector<Action> whenDone;
-    Handle<Object> bgGetCard;
-    Handle<Object> cardPos;
-    Handle<CardView> cardObj;
+    Handle<CardReveal> bgGetCard;
+    Handle<Object> captions;
 };
 
 }  // namespace gw
