@@ -28,7 +28,11 @@
 #include "economy/boosts/running_tech_display.hpp"
 #include "economy/boosts/tech_data_manager.hpp"
 #include "economy/boosts/tech_manager.hpp"
+#include "economy/buildings/bot_view_panel.hpp"
 #include "economy/buildings/building_data_manager.hpp"
+#include "economy/buildings/buy_building_bot_view_panel.hpp"
+#include "economy/buildings/construction_manager.hpp"
+#include "economy/buildings/construction_site.hpp"
 #include "economy/cards/card_package_view.hpp"
 #include "economy/cards/card_package_view_dialog.hpp"
 #include "economy/cards/card_reveal.hpp"
@@ -39,6 +43,7 @@
 #include "economy/gold_mine/gold_factory_data_manager.hpp"
 #include "economy/gold_mine/multiple_row.hpp"
 #include "economy/gold_mine/panel_upgrade_control.hpp"
+#include "economy/resources/buy_resource_panel.hpp"
 #include "economy/resources/resources_data_manager.hpp"
 #include "events/calendar/onl_events_manager.hpp"
 #include "events/wheel/event_data_manager.hpp"
@@ -168,6 +173,12 @@ void RegisterHome() {
 
 void RegisterCity() {
     RegisterComponent<BuildingDataManager>();
+    RegisterComponent<ConstructionManager>();
+    RegisterComponent<BuildConstructionControl>();
+    RegisterComponent<AnimBuildTwControl>();
+    RegisterComponent<BotViewPanel>();
+    RegisterComponent<BuyBuildingBotViewPanel>();
+    RegisterComponent<BuyResourcePanel>();
     RegisterComponent<GoldFactoryDataManager>();
     RegisterComponent<FactoryLook>();
     RegisterComponent<PanelUpgradeControl>();

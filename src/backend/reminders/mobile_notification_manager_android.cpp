@@ -1,12 +1,9 @@
 #include "backend/reminders/mobile_notification_manager_android.hpp"
 
-#include <algorithm>
-
 #include "backend/reminders/reminder_plan.hpp"
 #include "core/language/language_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
 #include "core/time/world_clock_manager.hpp"
-#include "economy/gold_mine/gold_factory_data_manager.hpp"
 #include "economy/resources/resources_data_manager.hpp"
 #include "platform/device/device.hpp"
 #include "platform/device/time_zone.hpp"
@@ -25,20 +22,11 @@ bool IsAtHome() {
     return LoadSceneManager::CurrentScene() == SceneName::MainMenu;
 }
 
-/// Until the first of the four supply houses is empty. Away from home it counts as 0.
-std::chrono::seconds MinTimeResource() {
-    if (!IsAtHome()) return {};
-    const ResourcesData& houses = *ResourcesDataManager::Instance->data;
-    const int factories = static_cast<int>(GoldFactoryDataManager::Instance->data->listGoldFactory.size());
-    const auto lasts = [factories](const ResourcesData::House& house) { return house->CurrentTimeHouse(factories); };
-    return std::chrono::seconds(
-        std::min({lasts(houses.normalHouse), lasts(houses.turbine), lasts(houses.garage), lasts(houses.hospital)}));
-}
-
 void ScheduleReminders() {
     // Before the sign-in there is neither a city to speak of nor, at first, a clock.
     if (!WorldClockManager::isInitTime) return;
-    for (const PlannedReminder& reminder : PlanReminders(LocalTimeOfDay(), MinTimeResource())) {
+    const std::chrono::seconds resourcesLast(ResourcesDataManager::MinTimeResource());
+    for (const PlannedReminder& reminder : PlanReminders(LocalTimeOfDay(), resourcesLast)) {
         Engine::GetDevice().GetReminders().Schedule(" ", LanguageManager::Translate(reminder.text),
                                                     static_cast<double>(reminder.delay.count()));
     }

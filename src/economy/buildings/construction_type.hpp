@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "economy/buildings/building_data.hpp"
 #include "economy/resources/resource_stats.hpp"
 
@@ -14,7 +16,22 @@ struct ConstructionType {
     static constexpr ConstructionType Of(ResourceHouseType type) { return {.isResHouse = true, .houseType = type}; }
     static constexpr ConstructionType Of(BuildingType type) { return {.buildingType = type}; }
 
+    bool HasLevels() const { return isResHouse || GetBuildingStats(buildingType); }
+    /// Its picture on the map, and its square one for lists and dialogs.
+    std::string PictureName() const { return "city/" + PictureKey(); }
+    std::string IconName() const { return "city_icons/" + PictureKey(); }
+
     bool operator==(const ConstructionType&) const = default;
+
+private:
+    std::string PictureKey() const {
+        if (isResHouse) return "house/" + std::to_string(IndexOf(houseType));
+        return "building/" + std::to_string(IndexOf(buildingType));
+    }
 };
+
+constexpr std::string_view NameOf(ConstructionType type) {
+    return type.isResHouse ? NameOf(type.houseType) : NameOf(type.buildingType);
+}
 
 }  // namespace gw

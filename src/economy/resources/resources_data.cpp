@@ -10,7 +10,6 @@ namespace {
 
 using enum ResourceHouseType;
 
-constexpr std::array allHouseTypes{House, Turbine, Garage, Hospital, Security, Barrier};
 /// In the order in which the wall draws on them.
 constexpr std::array ironHouseTypes{Barrier, Security};
 

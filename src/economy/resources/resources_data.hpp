@@ -8,6 +8,11 @@
 
 namespace gw {
 
+/// In the order of the saved record.
+inline constexpr std::array allHouseTypes{ResourceHouseType::House,    ResourceHouseType::Turbine,
+                                          ResourceHouseType::Garage,   ResourceHouseType::Hospital,
+                                          ResourceHouseType::Security, ResourceHouseType::Barrier};
+
 /// One saved resource house, and its values by the game data. `deltaLv` asks for a value that many levels ahead.
 struct ResourceHouseData {
     ResourceType resourceType = ResourceType::food;

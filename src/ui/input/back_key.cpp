@@ -1,6 +1,7 @@
 #include "ui/input/back_key.hpp"
 
 #include "core/scenes/load_scene_manager.hpp"
+#include "economy/buildings/bot_view_panel.hpp"
 #include "economy/cards/get_card_panel.hpp"
 #include "platform/engine/input/input.hpp"
 #include "ui/dialogs/dialog.hpp"
@@ -14,6 +15,7 @@ void GoBack() {
     if (BlockCanvas::IsBlocking() || LoadSceneManager::IsLoading()) return;
     if (GetCardPanel::IsShown()) return GetCardPanel::ShowAndGetCard({});
     if (Dialog::IsOpenDialog()) return Dialog::OnClickCloseDialog();
+    if (BotViewPanel::IsOpen()) return BotViewPanel::OnClickCloseBotViewPanel();
     FullSizePanelManager::Back(true);
 }
 
