@@ -33,6 +33,9 @@
 #include "economy/buildings/buy_building_bot_view_panel.hpp"
 #include "economy/buildings/construction_manager.hpp"
 #include "economy/buildings/construction_site.hpp"
+#include "economy/buildings/honorable_tw_control.hpp"
+#include "economy/buildings/upgraded_construction_dialog.hpp"
+#include "economy/buildings/upgraded_construction_manager.hpp"
 #include "economy/cards/card_package_view.hpp"
 #include "economy/cards/card_package_view_dialog.hpp"
 #include "economy/cards/card_reveal.hpp"
@@ -179,6 +182,9 @@ void RegisterCity() {
     RegisterComponent<BotViewPanel>();
     RegisterComponent<BuyBuildingBotViewPanel>();
     RegisterComponent<BuyResourcePanel>();
+    RegisterComponent<UpgradedConstructionManager>();
+    RegisterComponent<UpgradedConstructionDialog>();
+    RegisterComponent<HonorableTwControl>();
     RegisterComponent<GoldFactoryDataManager>();
     RegisterComponent<FactoryLook>();
     RegisterComponent<PanelUpgradeControl>();

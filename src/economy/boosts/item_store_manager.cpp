@@ -6,6 +6,8 @@
 #include "economy/boosts/panel_store_tech.hpp"
 #include "economy/boosts/tech_data_manager.hpp"
 #include "economy/boosts/tech_manager.hpp"
+#include "economy/buildings/building_manager.hpp"
+#include "economy/buildings/construction_manager.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "ui/effects/notice_effect_manager.hpp"
 #include "ui/home/ui_main_menu_control.hpp"
@@ -22,6 +24,14 @@ void SetBadge(Object* target, int count) {
     }
 }
 
+BuildingManager* TechCenter() {
+    return ConstructionManager::GetBuilding(BuildingType::TechCenter);
+}
+
+std::string NoteName(int tab) {
+    return "tab" + std::to_string(tab);
+}
+
 }  // namespace
 
 void ItemStoreManager::OnCreate() {
@@ -31,6 +41,9 @@ void ItemStoreManager::OnCreate() {
     panelStore = Find<PanelStoreTech>("panelStore");
     tabs->OnSelect.Subscribe(this, &ItemStoreManager::DisplayPanel);
     ShowTab(researchTab);
+    TechCenter()->twPanel = this;
+    for (int tab = 0; tab < tabCount; ++tab)
+        TechCenter()->notifControl.AddNote(NoteName(tab), {}, TechCenter()->towerNote);
 
     panelStore->OnCardSeen.Subscribe(this, &ItemStoreManager::UpdateBadges);
     TechManager::onInitDoneAllCard.Subscribe(this, &ItemStoreManager::UpdateBadges);
@@ -68,7 +81,10 @@ int ItemStoreManager::NewsOn(int tab) {
 }
 
 void ItemStoreManager::UpdateBadges() {
-    for (int tab = 0; tab < tabCount; ++tab) SetBadge(tabs->Tab(tab), NewsOn(tab));
+    for (int tab = 0; tab < tabCount; ++tab) {
+        SetBadge(tabs->Tab(tab), NewsOn(tab));
+        TechCenter()->notifControl.SetNoteValue(NoteName(tab), NewsOn(tab));
+    }
     SetBadge(UIMainMenuControl::Instance->researchTech->GetObject(), NewsOn(researchTab));
 }
 

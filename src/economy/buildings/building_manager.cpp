@@ -2,7 +2,6 @@
 
 #include "army/roster/battle_data_manager.hpp"
 #include "backend/analytics/ga_manager.hpp"
-#include "core/toolbox/master.hpp"
 #include "core/toolbox/tween_manager.hpp"
 #include "economy/buildings/bot_view_panel.hpp"
 #include "economy/buildings/building_data_manager.hpp"
@@ -124,7 +123,7 @@ Task BuildingManager::AnimNoticeIcon() {
 TextData BuildingManager::DescripEffect() const {
     TextData description{"building", descriptionKeys[IndexOf(twType)]};
     if (twType == BuildingType::MainBuilding)
-        description.listSt = {Master::DecimalText(BattleDataManager::Instance->GetHpWall())};
+        description.listSt = {EffectText(BattleDataManager::Instance->GetHpWall())};
     return description;
 }
 

@@ -4,6 +4,7 @@
 #include "core/toolbox/master.hpp"
 #include "core/toolbox/routines.hpp"
 #include "economy/buildings/construction_manager.hpp"
+#include "economy/buildings/upgrade_lv_tw.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/canvas/text.hpp"
 #include "platform/engine/render/sprite.hpp"
@@ -11,11 +12,16 @@
 
 namespace gw {
 
+std::string EffectText(float value) {
+    return Master::DecimalText(Master::RoundDecimals(value, 2));
+}
+
 UpgradeDetail UpgradeDetail::OfEffect(float current, float next, const std::string& suffix) {
+    const float rounded = Master::RoundDecimals(next - current, 1);
     return {{"UI", "current effect level"},
             {"UI", "next effect level"},
-            Master::DecimalText(current) + suffix,
-            Master::DecimalText(Master::RoundDecimals(next - current, 1)) + suffix};
+            EffectText(current) + suffix,
+            EffectText(rounded != 0 ? rounded : next - current) + suffix};
 }
 
 void Construction::OnCreate() {
@@ -29,6 +35,9 @@ void Construction::OnCreate() {
     Find<Click2dItem>("body")->OnClick.Subscribe(this, &Construction::OnTap);
     Find<Button>("marker")->SetOnClick(this, &Construction::OnTap);
     LanguageManager::OnChangeLanguage.Subscribe(this, &Construction::UpdateName);
+    UpgradeLvTw::AfterUpdateInfor.Subscribe(this, [this](ConstructionType type) {
+        if (type == constructionType) UpdateName();
+    });
     UpdateName();
 }
 

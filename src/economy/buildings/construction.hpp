@@ -12,6 +12,9 @@ namespace gw {
 class Sprite;
 class Text;
 
+/// An effect as the player reads it, without the noise of float arithmetic.
+std::string EffectText(float value);
+
 /// One value of a construction, and what its next level adds.
 struct UpgradeDetail {
     TextData currentLabel;
@@ -19,7 +22,7 @@ struct UpgradeDetail {
     std::string current;
     std::string increment;
 
-    /// The line of an effect. The increment is rounded to one decimal place.
+    /// The line of an effect. The increment is rounded to one decimal place, unless that would hide it.
     static UpgradeDetail OfEffect(float current, float next, const std::string& suffix);
 };
 

@@ -4,7 +4,6 @@
 
 #include "core/media/load_source.hpp"
 #include "core/media/music_manager.hpp"
-#include "core/toolbox/master.hpp"
 #include "core/toolbox/tween_manager.hpp"
 #include "economy/buildings/bot_view_panel.hpp"
 #include "economy/buildings/construction_manager.hpp"
@@ -79,7 +78,7 @@ void ResourceHouseManagerBase::UpdateWarning() {
 
 std::vector<TextData> ResourceHouseManagerBase::ListDes() const {
     const ResourceType type = statsBase->resourceType;
-    return {Description(type, 0, {Master::DecimalText(statsBase->EffectCoeff())}),
+    return {Description(type, 0, {EffectText(statsBase->EffectCoeff())}),
             Description(type, 1, {std::to_string(GetResStats(type).deltaResDecrease)})};
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/media/music_manager.hpp"
 #include "core/toolbox/tween_manager.hpp"
+#include "economy/buildings/upgraded_construction_manager.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/world/particle_system.hpp"
 #include "ui/camera/focus_panel_manager.hpp"
@@ -28,6 +29,7 @@ void FastMenu::OnCreate() {
     fastMenuBtn->SetOnClick(this, &FastMenu::OnClickFastMenuBtn);
     catchArea->Get<Button>()->SetOnClick(this, &FastMenu::OnClickCloseListBtn);
     for (Button* button : listFastBtn) button->SetOnClick(this, &FastMenu::OnClickCloseListBtn);
+    listFastBtn[1]->OnClick.Subscribe(this, [] { UpgradedConstructionManager::Instance->OpenPanel(); });
     MainMenuControl::OnInitScene.Subscribe(this, [this] { Find<ParticleSystem>("effectParti")->Play(); });
 }
 

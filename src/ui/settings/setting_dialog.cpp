@@ -5,6 +5,8 @@
 #include "core/language/change_text_language_control.hpp"
 #include "core/media/music_manager.hpp"
 #include "core/save/player_prefs_manager.hpp"
+#include "economy/buildings/construction_manager.hpp"
+#include "economy/buildings/honorable_tw_control.hpp"
 #include "platform/device/device.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/canvas/slider.hpp"
@@ -41,6 +43,11 @@ void SettingDialog::OnCreate() {
 void SettingDialog::BindControls() {
     musicSlider->OnValueChanged.Subscribe(this, [](float value) { MusicManager::ChangeMusicVol(value, true); });
     soundSlider->OnValueChanged.Subscribe(this, [](float value) { MusicManager::ChangeSoundVol(value, true); });
+    inforFactoryToggle->OnValueChanged.Subscribe(this, ConstructionManager::ShowInforConstruction);
+    Find<Button>("feedBackBtn")->SetOnClick(this, [] {
+        Dialog::OnClickCloseDialog();
+        HonorableTwControl::Instance->OpenPanel();
+    });
     Find<Button>("languageBtn")->SetOnClick(this, [] { Dialog::OpenLanguageDialog(); });
     Find<Button>("loginBtn")->SetOnClick(this, [] { Dialog::OpenLoginDialog(); });
     aboutUsBtn->SetOnClick(this, [] { Engine::GetDevice().OpenPage(GameController::aboutUs); });
