@@ -11,6 +11,7 @@
 #include "missions/mission_data_manager.hpp"
 #include "platform/engine/canvas/slider.hpp"
 #include "support/game_test.hpp"
+#include "ui/camera/focus_panel_manager.hpp"
 #include "ui/dialogs/dialog.hpp"
 
 namespace gw {
@@ -118,6 +119,20 @@ TEST_F(City, AReopenedSheetForgetsTheFirstHouseAndClosesAfterADialog) {
     EXPECT_TRUE(game.IsVisible("buyResourceBtn"));
     game.Back();
     game.UntilGone("buyResourceBtn", 1);
+}
+
+TEST_F(City, ASheetLeavesNoSpotlightBehindAndDoesNotStayUnderAPanel) {
+    Driver& game = StartAtHome();
+    BotViewPanel::OpenBuyResourcePanel(ConstructionManager::GetHouse(Barrier));
+    game.Back();
+    game.Wait(2);
+    EXPECT_FALSE(FocusPanelManager::IsShown());
+
+    game.Tap("House/marker");
+    game.Tap("settingBtn");
+    game.Tap("feedBackBtn");
+    game.UntilVisible("gogoBtn");
+    EXPECT_FALSE(BotViewPanel::IsOpen());
 }
 
 TEST_F(City, ABuildingIsFreeAndStandsEvenIfItsHammeringIsCutShort) {

@@ -11,6 +11,7 @@
 #include "platform/engine/canvas/button.hpp"
 #include "ui/camera/camera_controller.hpp"
 #include "ui/camera/focus_panel_manager.hpp"
+#include "ui/panels/full_size_panel_manager.hpp"
 
 namespace gw {
 namespace {
@@ -28,6 +29,9 @@ void BotViewPanel::OnCreate() {
     bgBotViewPanel = Find("bgBotViewPanel");
     contents = Find("contents");
     Find<Button>("closeSheetBtn")->SetOnClick(this, OnClickCloseBotViewPanel);
+    FullSizePanelManager::BeforeHasPanelOpen.Subscribe(this, [] {
+        if (IsOpen()) OnClickCloseBotViewPanel();
+    });
 }
 
 void BotViewPanel::OpenBotViewPanel(Component* content, TextData title) {
@@ -61,8 +65,10 @@ void BotViewPanel::OpenBuyResourcePanel(ResourceHouseManagerBase* house) {
 }
 
 void BotViewPanel::OnClickCloseBotViewPanel() {
+    // A camera that is still on its way would light the spotlight on arrival.
+    if (IsOpen()) CameraController::StopMove();
     CameraController::ZoomCameraSize(CameraController::CamZoomMax());
-    CameraController::UnLockMoveCamera();
+    if (!FullSizePanelManager::IsAnyOpen()) CameraController::UnLockMoveCamera();
     if (!IsOpen()) return;
     Instance->isOpenBotViewPanel = false;
     TweenManager::ScaleOff(Instance->bgBotViewPanel);

@@ -1,6 +1,7 @@
 #include "ui/camera/camera_controller.hpp"
 
 #include "core/toolbox/tween_manager.hpp"
+#include "economy/buildings/bot_view_panel.hpp"
 #include "platform/engine/world/touch_camera.hpp"
 #include "ui/dialogs/dialog.hpp"
 #include "ui/panels/full_size_panel_manager.hpp"
@@ -22,7 +23,7 @@ void CameraController::OnCreate() {
     mobileTouch = GetObject()->Get<TouchCamera>();
     Dialog::OnTheFirstDialogOpen.Subscribe(this, LockMoveCamera);
     Dialog::OnAllDialogsClose.Subscribe(this, [] {
-        if (!FullSizePanelManager::IsAnyOpen()) UnLockMoveCamera();
+        if (!FullSizePanelManager::IsAnyOpen() && !BotViewPanel::IsOpen()) UnLockMoveCamera();
     });
 }
 
@@ -48,6 +49,12 @@ void CameraController::MoveMap(Vec2 to, float velocity, Action onDone, bool isIg
     Object* camera = Instance->GetObject();
     Tween::KillAll(camera);
     TweenManager::TweenMoveVelocity(camera, to, velocity).OnComplete([=] { Arrive(isIgnoreTouch, onDone); });
+}
+
+void CameraController::StopMove() {
+    if (!mobileTouch) return;
+    Tween::KillAll(Instance->GetObject());
+    TouchCamera::ignoreAllTouches = false;
 }
 
 void CameraController::ZoomCameraSize(float goalSize, float speed, Action onDone, bool isIgnoreAll) {

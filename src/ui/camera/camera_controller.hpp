@@ -24,6 +24,8 @@ public:
 
     /// A later move replaces this one, whose `onDone` then never runs.
     static void MoveMap(Vec2 to, float velocity = focusVelocity, Action onDone = {}, bool isIgnoreTouch = true);
+    /// Ends a move where it is, without its `onDone`.
+    static void StopMove();
     /// A later zoom replaces this one, whose `onDone` then never runs.
     static void ZoomCameraSize(float goalSize, float speed = zoomSpeed, Action onDone = {}, bool isIgnoreAll = true);
     /// Moves to a point, and then zooms all the way in.
