@@ -43,9 +43,16 @@
 #include "economy/cards/get_card_panel.hpp"
 #include "economy/cards/reward_view_dialog.hpp"
 #include "economy/gold_mine/factory_look.hpp"
+#include "economy/gold_mine/factory_overlay.hpp"
+#include "economy/gold_mine/gold_factory_control.hpp"
 #include "economy/gold_mine/gold_factory_data_manager.hpp"
+#include "economy/gold_mine/gold_mine_control.hpp"
+#include "economy/gold_mine/gold_mine_upgrade_display.hpp"
+#include "economy/gold_mine/gold_mine_upgrade_view.hpp"
+#include "economy/gold_mine/infor_factory_dialog.hpp"
 #include "economy/gold_mine/multiple_row.hpp"
 #include "economy/gold_mine/panel_upgrade_control.hpp"
+#include "economy/gold_mine/upgrade_factory_dialog.hpp"
 #include "economy/resources/buy_resource_panel.hpp"
 #include "economy/resources/resources_data_manager.hpp"
 #include "events/calendar/onl_events_manager.hpp"
@@ -187,6 +194,13 @@ void RegisterCity() {
     RegisterComponent<HonorableTwControl>();
     RegisterComponent<GoldFactoryDataManager>();
     RegisterComponent<FactoryLook>();
+    RegisterComponent<FactoryOverlay>();
+    RegisterComponent<GoldFactoryControl>();
+    RegisterComponent<GoldMineControl>();
+    RegisterComponent<GoldMineUpgradeDisplay>();
+    RegisterComponent<GoldMineUpgradeView>();
+    RegisterComponent<UpgradeFactoryDialog>();
+    RegisterComponent<InforFactoryDialog>();
     RegisterComponent<PanelUpgradeControl>();
     RegisterComponent<MultipleRow>();
     RegisterComponent<ResourcesDataManager>();

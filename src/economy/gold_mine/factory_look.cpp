@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/language/text_data.hpp"
 #include "core/media/load_source.hpp"
 #include "core/toolbox/master.hpp"
 #include "core/toolbox/routines.hpp"
@@ -41,6 +42,10 @@ Picture FactoryPicture(int tier) {
 
 Picture FactoryRarity(int tier) {
     return LoadSource::RareSprite(static_cast<LevelCard>(std::max(tier - 1, 0)));
+}
+
+TextData FactoryTierName(int tier) {
+    return {"gold mine upgrade", fmt::format("tier name {}", tier)};
 }
 
 void FactoryLook::OnCreate() {

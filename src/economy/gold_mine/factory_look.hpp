@@ -6,10 +6,12 @@
 namespace gw {
 
 class Sprite;
+struct TextData;
 
-/// A tier's portrait and its rarity badge, for panels and dialogs.
+/// A tier's portrait, rarity badge and name, for panels and dialogs.
 Picture FactoryPicture(int tier);
 Picture FactoryRarity(int tier);
+TextData FactoryTierName(int tier);
 
 /// A factory as it stands on a map, the player's or a visited one, with its crew at work. Layout: `gold_mine/look`.
 class FactoryLook : public Component {

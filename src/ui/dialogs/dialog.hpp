@@ -12,7 +12,6 @@ class DialogBase;
 class RewardCard;
 struct Currency;
 struct TextData;
-enum class FactoryLine;
 class UpgradeLvTw;
 
 /// The stack of open dialogs, over one dark background. It is emptied when a scene is left.
@@ -42,7 +41,7 @@ public:
     static void OpenCredentialDialog();
 
     static void OpenUpgradeFactory(Action onSetup = {}, Action onClose = {});
-    static void OpenInforFactoryDialog(FactoryLine type, int factoryNumber, Action onSetup = {}, Action onClose = {});
+    static void OpenInforFactoryDialog(int tier, int factoryNumber, Action onSetup = {}, Action onClose = {});
     static void OpenUpgradedConstructionDialog(UpgradeLvTw* upgradeLv, Action onSetup = {}, Action onClose = {});
 
     static void OpenCardPackageView(const std::vector<RewardCard>& listCardBase, const std::vector<TextData>& desText,

@@ -4,6 +4,8 @@
 #include "core/language/text_run_hozirontal.hpp"
 #include "core/save/local_data_manager.hpp"
 #include "core/toolbox/master.hpp"
+#include "economy/gold_mine/gold_factory_control.hpp"
+#include "economy/gold_mine/gold_mine_control.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/canvas/text.hpp"
 #include "ui/effects/notice_effect_manager.hpp"
@@ -37,10 +39,16 @@ void UIMainMenuControl::OnCreate() {
     missionHint = {.target = quickMissionBg->GetObject()};
 
     FullSizePanelManager::DisplayAllUI.Subscribe(this, [this] { quickMission->SetActive(true); });
+    GoldMineControl::OnAutoCollectChangeTime.Subscribe(this, &UIMainMenuControl::ActionOnTimeAutoCollectChange);
     BindButtons();
 }
 
-void UIMainMenuControl::BindButtons() {}
+void UIMainMenuControl::BindButtons() {
+    buildFactory->SetOnClick(this, [] {
+        if (GoldFactoryControl* site = GoldMineControl::Instance->nextGoldFactory) site->OnClickBuildBtn();
+    });
+    autoCollectBtn->SetOnClick(this, GoldMineControl::OpenDialogAutoCollect);
+}
 
 void UIMainMenuControl::OnStart() {
     NoticeEffectManager::SetSquareEffect(autoCollectBtn->GetObject());
