@@ -69,9 +69,12 @@ TEST_F(City, ARefillCostsItsShareOnceAndNeverExceedsTheRoomLeft) {
 
 TEST_F(City, AHouseDrainsByTheFactoryAndItsEffectEndsOnce) {
     Driver& game = StartAtHome([](LocalData& record) {
-        record.goldMineData->AddGoldFactoryData();
+        record.userAssetData->listCurrency[0] = 1'000'000;
         record.resourcesData->turbine->currentValue = 41;
     });
+    game.Tap("buildFactory");
+    game.Tap("buyByGoldBtn");
+    game.Wait(4);
     const Tracked listener;
     std::vector<bool> changes;
     EnergyHouseMainMapManager::OnEffectResourceChange.Subscribe(&listener,

@@ -1,5 +1,6 @@
 #include "economy/resources/resource_houses.hpp"
 
+#include "economy/gold_mine/gold_mine_control.hpp"
 #include "economy/resources/resources_data_manager.hpp"
 #include "ui/home/main_menu_control.hpp"
 
@@ -9,6 +10,11 @@ namespace {
 constexpr float bladesFps = 12;
 
 }  // namespace
+
+void FactorySupplyHouse::OnCreate() {
+    ResourceHouseManagerBase::OnCreate();
+    GoldMineControl::OnHasNewFactory.Subscribe(this, &FactorySupplyHouse::SetupResourceInfor);
+}
 
 void FactorySupplyHouse::SetupResourceInfor() {
     ResourceHouseManagerBase::SetupResourceInfor();

@@ -11,6 +11,7 @@ public:
     using ResourceHouseManagerBase::ResourceHouseManagerBase;
 
 protected:
+    void OnCreate() override;
     void SetupResourceInfor() override;
     void RunResource() override;
     /// Whenever the stock may have come or gone.
