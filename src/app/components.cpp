@@ -63,7 +63,18 @@
 #include "platform/engine/layout/layout.hpp"
 #include "social/chat/chat_data_manager.hpp"
 #include "social/chat/chat_manager.hpp"
+#include "social/players/change_user_ava_dialog.hpp"
+#include "social/players/change_user_name_dialog.hpp"
+#include "social/players/player_profile_dialog.hpp"
 #include "social/players/player_profile_manager.hpp"
+#include "social/players/profile_view.hpp"
+#include "social/players/user_profile_dialog.hpp"
+#include "social/worldmap/camera_world_map.hpp"
+#include "social/worldmap/object_on_world_map.hpp"
+#include "social/worldmap/search_world_map_panel.hpp"
+#include "social/worldmap/world_ground.hpp"
+#include "social/worldmap/world_map_control.hpp"
+#include "social/worldmap/world_map_hud.hpp"
 #include "ui/camera/camera_controller.hpp"
 #include "ui/camera/focus_panel_manager.hpp"
 #include "ui/city_map/city_map.hpp"
@@ -248,6 +259,22 @@ void RegisterSocial() {
     RegisterComponent<ChatDataManager>();
     RegisterComponent<ChatManager>();
     RegisterComponent<PlayerProfileManager>();
+    RegisterComponent<ProfileView>();
+    RegisterComponent<UserProfileDialog>();
+    RegisterComponent<PlayerProfileDialog>();
+    RegisterComponent<ChangeUserNameDialog>();
+    RegisterComponent<ChangeUserAvaDialog>();
+    RegisterComponent<WorldMapControl>();
+    RegisterComponent<ZombieWorldMapControl>();
+    RegisterComponent<ConstructionWorldMapControl>();
+    RegisterComponent<WorldGround>();
+    RegisterComponent<UserBuildingWorldMapManager>();
+    RegisterComponent<OtherBuildingWorldMapManager>();
+    RegisterComponent<ZombieWorldMap>();
+    RegisterComponent<CameraWorldMap>();
+    RegisterComponent<SearchWorldMapPanel>();
+    RegisterComponent<UICanvas1WorldMap>();
+    RegisterComponent<UICanvas3WorldMap>();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "backend/cloud/service_call.hpp"
 #include "core/app/online.hpp"
 #include "core/media/load_source.hpp"
+#include "economy/gold_mine/factories_stats.hpp"
 #include "platform/online/services.hpp"
 #include "social/foreign_text.hpp"
 #include "ui/city_map/city_plan.hpp"
@@ -17,7 +18,6 @@ namespace gw::PlayerLookup {
 namespace {
 
 constexpr std::size_t maxIdLength = 64;
-constexpr int maxFactoryTier = 3;
 /// By ResourceHouseType.
 constexpr std::array houseNodes{"normalHouse", "turbine", "garage", "hospital", "securities/0", "barriers/0"};
 
@@ -41,7 +41,7 @@ int Level(const online::Snapshot& node) {
 std::vector<int> FactoryTiers(const online::Snapshot& factories) {
     std::vector<int> tiers(std::min(factories.ChildCount(), CityPlan::Get().factories.size()));
     for (std::size_t slot = 0; slot < tiers.size(); ++slot) {
-        tiers[slot] = NumberWithin(factories.Child(slot).Child("tier"), 0, maxFactoryTier);
+        tiers[slot] = NumberWithin(factories.Child(slot).Child("tier"), 0, factoryTierCount - 1);
     }
     return tiers;
 }

@@ -1,6 +1,7 @@
 #include "ui/home/fast_menu.hpp"
 
 #include "core/media/music_manager.hpp"
+#include "core/scenes/load_scene_manager.hpp"
 #include "core/toolbox/tween_manager.hpp"
 #include "economy/buildings/upgraded_construction_manager.hpp"
 #include "platform/engine/canvas/button.hpp"
@@ -30,6 +31,7 @@ void FastMenu::OnCreate() {
     catchArea->Get<Button>()->SetOnClick(this, &FastMenu::OnClickCloseListBtn);
     for (Button* button : listFastBtn) button->SetOnClick(this, &FastMenu::OnClickCloseListBtn);
     listFastBtn[1]->OnClick.Subscribe(this, [] { UpgradedConstructionManager::Instance->OpenPanel(); });
+    listFastBtn[0]->OnClick.Subscribe(this, [] { LoadSceneManager::LoadScene(SceneName::WorldMap); });
     MainMenuControl::OnInitScene.Subscribe(this, [this] { Find<ParticleSystem>("effectParti")->Play(); });
 }
 

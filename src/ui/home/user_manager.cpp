@@ -8,6 +8,7 @@
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/canvas/text.hpp"
 #include "platform/engine/world/particle_system.hpp"
+#include "ui/dialogs/dialog.hpp"
 #include "ui/rewards/money_effect.hpp"
 
 namespace gw {
@@ -30,6 +31,7 @@ void UserManager::OnCreate() {
 
     UserAssetManager::OnUserUpLevel.Subscribe(this, &UserManager::UpdateUserLevel);
     UserAssetManager::OnExpChange.Subscribe(this, &UserManager::UpdateUserExp);
+    avaBg->SetOnClick(this, [] { Dialog::OpenUserProfileDialog(); });
     MoneyEffect::SetExpDes(levelUserText->GetObject());
     MoneyEffect::OnStartGetExpEffect.Subscribe(this, [this] { ParticleSystem::PlayAll(earnPar); });
     MoneyEffect::OnDoneGetExpEffect.Subscribe(this, &UserManager::OnDoneGetMoneyEffect);

@@ -1,0 +1,47 @@
+#include "social/players/player_profile_dialog.hpp"
+
+#include "core/media/music_manager.hpp"
+#include "core/scenes/load_scene_manager.hpp"
+#include "platform/engine/canvas/button.hpp"
+#include "social/players/player_profile_manager.hpp"
+#include "social/players/profile_view.hpp"
+#include "ui/dialogs/dialog.hpp"
+
+namespace gw {
+namespace {
+
+void Visit() {
+    MusicManager::PlaySound("sfx_pave");
+    Dialog::CloseAllCurrentDialogs();
+    LoadSceneManager::LoadScene(SceneName::OtherUserMap);
+}
+
+}  // namespace
+
+void Dialog::OpenPlayerProfileDialog(const std::string& playerId, const std::string& playerName, int avaId,
+                                     Action onSetup, Action onClose) {
+    PlayerProfileDialog* dialog = PlayerProfileDialog::Instance;
+    OpenDialog(dialog, "get_reward_money", {[=] { dialog->ShowPlayerProfile(playerId, playerName, avaId); }, onSetup},
+               {onClose});
+}
+
+void PlayerProfileDialog::OnCreate() {
+    DialogBase::OnCreate();
+    view = Find<ProfileView>("profile");
+    visitBtn = Find<Button>("visitBtn");
+    visitBtn->SetOnClick(this, Visit);
+}
+
+void PlayerProfileDialog::ShowPlayerProfile(const std::string& id, const std::string& name, int avaId) {
+    if (std::exchange(PlayerProfileManager::Instance->currentPlayerId, id) == id) return;
+    view->ShowBlank();
+    visitBtn->SetActive(false);
+    const auto show = [this, id, name, avaId](bool isReal, const PlayerProfileData& profile) {
+        if (id != PlayerProfileManager::Instance->currentPlayerId) return;
+        view->Show(isReal ? profile : PlayerProfileManager::DressPlaceholder(id, name, avaId));
+        visitBtn->SetActive(true);
+    };
+    PlayerProfileManager::GetPlayerProfile(id, Guard(show));
+}
+
+}  // namespace gw
