@@ -1,8 +1,17 @@
 #include "app/components.hpp"
 
+#include "army/barrack/barrack_upgrade_display.hpp"
 #include "army/barrack/get_army_panel.hpp"
+#include "army/barrack/heavy_tank_recruitment_manager.hpp"
 #include "army/barrack/heavy_tank_star_view.hpp"
+#include "army/barrack/heavy_tank_up_level_control.hpp"
+#include "army/barrack/heavy_tank_up_tier_control.hpp"
 #include "army/barrack/heavy_tank_upgrade_view.hpp"
+#include "army/barrack/heavy_tanks_list_display.hpp"
+#include "army/barrack/panel_armies_upgrade_display.hpp"
+#include "army/barrack/reset_level_tank_dialog.hpp"
+#include "army/barrack/soldiers_upgrade_display.hpp"
+#include "army/barrack/solider_upgrade_view.hpp"
 #include "army/roster/battle_data_manager.hpp"
 #include "backend/ads/ad_manager.hpp"
 #include "backend/ads/ads_button.hpp"
@@ -240,6 +249,15 @@ void RegisterBarrack() {
     RegisterComponent<HeavyTankStarView>();
     RegisterComponent<HeavyTankUpgradeView>();
     RegisterComponent<GetArmyPanel>();
+    RegisterComponent<PanelArmiesUpgradeDisplay>();
+    RegisterComponent<BarrackUpgradeDisplay>();
+    RegisterComponent<SoldiersUpgradeDisplay>();
+    RegisterComponent<SoliderUpgradeView>();
+    RegisterComponent<HeavyTanksListDisplay>();
+    RegisterComponent<HeavyTankRecruitmentManager>();
+    RegisterComponent<HeavyTankUpLevelControl>();
+    RegisterComponent<ResetLevelTankDialog>();
+    RegisterComponent<HeavyTankUpTierControl>();
 }
 
 void RegisterHunt() {}

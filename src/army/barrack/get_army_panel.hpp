@@ -15,13 +15,14 @@ public:
     /// Replaces the card on show, whose rewards are granted. The new card's are owed from this call on.
     static void ShowArmy(const ShowedCardData& card);
     static bool IsShown();
+    /// Closes the card on show, if any, and grants its rewards.
+    void OffShowCard();
 
 protected:
     void OnCreate() override;
 
 private:
     void ShowSingleCard(const ShowedCardData& card);
-    void OffShowCard();
     void Hide();
 
     Handle<CardReveal> bgGetCard;

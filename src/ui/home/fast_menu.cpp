@@ -1,5 +1,6 @@
 #include "ui/home/fast_menu.hpp"
 
+#include "army/barrack/barrack_upgrade_display.hpp"
 #include "core/media/music_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
 #include "core/toolbox/tween_manager.hpp"
@@ -30,6 +31,7 @@ void FastMenu::OnCreate() {
     fastMenuBtn->SetOnClick(this, &FastMenu::OnClickFastMenuBtn);
     catchArea->Get<Button>()->SetOnClick(this, &FastMenu::OnClickCloseListBtn);
     for (Button* button : listFastBtn) button->SetOnClick(this, &FastMenu::OnClickCloseListBtn);
+    Find<Button>("fastBarracksBtn")->OnClick.Subscribe(this, BarrackUpgradeDisplay::OpenOnTankTab);
     listFastBtn[1]->OnClick.Subscribe(this, [] { UpgradedConstructionManager::Instance->OpenPanel(); });
     listFastBtn[0]->OnClick.Subscribe(this, [] { LoadSceneManager::LoadScene(SceneName::WorldMap); });
     MainMenuControl::OnInitScene.Subscribe(this, [this] { Find<ParticleSystem>("effectParti")->Play(); });

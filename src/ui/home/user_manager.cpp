@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "army/barrack/barrack_upgrade_display.hpp"
 #include "backend/wallet/user_asset_manager.hpp"
 #include "core/media/load_source.hpp"
 #include "core/toolbox/tween_manager.hpp"
@@ -24,6 +25,7 @@ void UserManager::OnCreate() {
     avaBg = Find<Button>("avaBg");
     userAva = Find<Image>("userAva");
     powerTeamText = Find<Text>("powerTeamText");
+    Find<Button>("powerTeamBg")->SetOnClick(this, BarrackUpgradeDisplay::OpenOnTankTab);
     levelUserText = Find<Text>("levelUserText");
     levelProcessImage = Find<Image>("levelProcessImage");
     earnPar = Find("earnPar");

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "army/barrack/army_sub_panel.hpp"
+
+namespace gw {
+
+/// Sells tanks of a random kind, for potions or for diamonds.
+class HeavyTankRecruitmentManager : public Singleton<HeavyTankRecruitmentManager, ArmySubPanel> {
+public:
+    void ShowPanel() override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ShowRecruitableTanks();
+    void UpdateDescriptText();
+    void OnRecruitTank();
+};
+
+}  // namespace gw
