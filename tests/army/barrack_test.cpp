@@ -36,7 +36,8 @@ protected:
         Driver& game = OpenWith({{.level = 15, .tier = 2},
                                  {.level = 10, .tier = 2, .totalUpgradeMoney = {400, 20, 20}},
                                  {.level = 1, .tier = 2, .totalUpgradeMoney = {100, 10, 0}}});
-        for (const char* id : {"fuseTankBtn", "candidate0", "candidate1", "candidate2", "fuseBtn", "bgGetArmy"}) game.Tap(id);
+        for (const char* id : {"fuseTankBtn", "candidate0", "candidate1", "candidate2", "fuseBtn", "bgGetArmy"})
+            game.Tap(id);
         game.UntilVisible("normalBtn");
         return game;
     }

@@ -35,8 +35,8 @@ TEST_F(Levelling, TanksStopAtEvolveLevelsAndAtTheirTiersMaximum) {
     const struct {
         int tier, level;
         LevelStop stop;
-    } cases[] = {{2, 3, {levels, 7}},       {2, 10, {evolve, 0}},      {2, 11, {levels, 9}},
-                 {2, 20, {tierMaximum, 0}}, {3, 30, {tierMaximum, 0}}, {15, 20, {lastTierMaximum, 0}},
+    } cases[] = {{2, 3, {levels, 7}},       {2, 10, {evolve, 0}},          {2, 11, {levels, 9}},
+                 {2, 20, {tierMaximum, 0}}, {3, 30, {tierMaximum, 0}},     {15, 20, {lastTierMaximum, 0}},
                  {2, 25, {tierMaximum, 0}}, {15, 99, {lastTierMaximum, 0}}};
     for (const auto& row : cases) {
         const HeavyTankData tank{.level = row.level, .tier = row.tier};

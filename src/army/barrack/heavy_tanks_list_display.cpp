@@ -62,6 +62,7 @@ void HeavyTanksListDisplay::UpdateCards() {
     };
     FillList<HeavyTankUpgradeView>(Find("tankGrid/content"), "widgets/unit-card", RosterPositions(), show);
     Find("noTankUpgradeObj")->SetActive(RosterSize() == 0);
+    Find("tankHint")->SetActive(RosterSize() > 0);
 }
 
 void HeavyTanksListDisplay::UpdateHeavyTankInBattle() {
