@@ -64,8 +64,18 @@
 #include "economy/gold_mine/upgrade_factory_dialog.hpp"
 #include "economy/resources/buy_resource_panel.hpp"
 #include "economy/resources/resources_data_manager.hpp"
+#include "events/calendar/event_countdown.hpp"
+#include "events/calendar/events_dialog.hpp"
 #include "events/calendar/onl_events_manager.hpp"
+#include "events/calendar/panel_event_control.hpp"
+#include "events/reels/reel.hpp"
+#include "events/slot_machine/slot_machine_control.hpp"
+#include "events/slot_machine/slot_machine_reward_dialog.hpp"
+#include "events/slot_machine/slot_prize_table.hpp"
+#include "events/treasure/lucky_spinner_control.hpp"
+#include "events/treasure/lucky_treasure_control.hpp"
 #include "events/wheel/event_data_manager.hpp"
+#include "events/wheel/noel_wheel_event_display.hpp"
 #include "missions/benefits/daily_reward_data_manager.hpp"
 #include "missions/intro/tutorial_data_manager.hpp"
 #include "missions/mission_data_manager.hpp"
@@ -271,6 +281,16 @@ void RegisterMissions() {
 void RegisterEvents() {
     RegisterComponent<EventDataManager>();
     RegisterComponent<OnlEventsManager>();
+    RegisterComponent<EventCountdown>();
+    RegisterComponent<EventsDialog>();
+    RegisterComponent<PanelEventControl>();
+    RegisterComponent<NoelWheelEventDisplay>();
+    RegisterComponent<Reel>();
+    RegisterComponent<SlotMachineControl>();
+    RegisterComponent<SlotMachineRewardDialog>();
+    RegisterComponent<SlotPrizeTable>();
+    RegisterComponent<LuckySpinnerControl>();
+    RegisterComponent<LuckyTreasureControl>();
 }
 
 void RegisterSocial() {

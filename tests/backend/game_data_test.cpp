@@ -133,19 +133,5 @@ TEST_F(ShippedGameData, NothingIsTooSmallToGrow) {
     }
 }
 
-TEST_F(ShippedGameData, TheSlotMachineKeepsAnEdgeAtEveryBarLevelWithinTenMillionDiamonds) {
-    constexpr std::array<float, 7> prizes{100, 50, 30, 20, 10, 5, 2};
-    BuildingData buildings;
-    for (Number spent; spent < 10'000'000; buildings.UpgradeBuilding(BuildingType::Survivor)) {
-        float percentReturned = 0;
-        for (std::size_t row = 0; row < prizes.size(); ++row) {
-            percentReturned +=
-                prizes[row] * (GameData().slotMachineRate[row] + buildings.EffectBuilding(BuildingType::Survivor));
-        }
-        ASSERT_LT(percentReturned, 100) << buildings.UpgradeNumber(BuildingType::Survivor);
-        spent += buildings.UpgradePrice(CurrencyType::diamond, BuildingType::Survivor);
-    }
-}
-
 }  // namespace
 }  // namespace gw

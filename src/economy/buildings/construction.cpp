@@ -13,7 +13,7 @@
 namespace gw {
 
 std::string EffectText(float value) {
-    return Master::DecimalText(Master::RoundDecimals(value, 2));
+    return Master::DecimalText(Master::RoundDecimals(value, 3));
 }
 
 UpgradeDetail UpgradeDetail::OfEffect(float current, float next, const std::string& suffix) {

@@ -18,6 +18,8 @@ struct NoelWheelData {
     int snowFlakesPoint = snowFlakePointsMax;
     int spinTime = 0;  ///< Seconds to the next snowflake.
 
+    bool IsFull() const { return snowFlakesPoint >= snowFlakePointsMax; }
+
     /// Adds the snowflakes that came back during time away.
     void CatchUp(int offlineSecond) {
         snowFlakesPoint += Regenerate(spinTime, timeCooldownSnow, snowFlakePointsMax - snowFlakesPoint, offlineSecond);

@@ -6,8 +6,12 @@
 #include "core/toolbox/master.hpp"
 #include "economy/gold_mine/gold_factory_control.hpp"
 #include "economy/gold_mine/gold_mine_control.hpp"
+#include "events/calendar/onl_events_manager.hpp"
+#include "events/slot_machine/slot_machine_control.hpp"
+#include "events/treasure/lucky_treasure_control.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/canvas/text.hpp"
+#include "ui/dialogs/dialog.hpp"
 #include "ui/effects/notice_effect_manager.hpp"
 #include "ui/home/quick_chat_ticker.hpp"
 #include "ui/home/tech_infor_board.hpp"
@@ -40,6 +44,8 @@ void UIMainMenuControl::OnCreate() {
 
     FullSizePanelManager::DisplayAllUI.Subscribe(this, [this] { quickMission->SetActive(true); });
     GoldMineControl::OnAutoCollectChangeTime.Subscribe(this, &UIMainMenuControl::ActionOnTimeAutoCollectChange);
+    OnlEventsManager::OnMinTimeEventRun.Subscribe(this, &UIMainMenuControl::UpdateMinTime);
+    OnlEventsManager::OnHasNoEvent.Subscribe(this, [this] { eventTimeText->SetText(""); });
     BindButtons();
 }
 
@@ -48,6 +54,9 @@ void UIMainMenuControl::BindButtons() {
         if (GoldFactoryControl* site = GoldMineControl::Instance->nextGoldFactory) site->OnClickBuildBtn();
     });
     autoCollectBtn->SetOnClick(this, GoldMineControl::OpenDialogAutoCollect);
+    eventsBtn->SetOnClick(this, [] { Dialog::OpenEventsDialog(); });
+    Find<Button>("slotMachine")->SetOnClick(this, [] { SlotMachineControl::Instance->OpenPanel(); });
+    researchTech->SetOnClick(this, LuckyTreasureControl::OpenSpinTechControl);
 }
 
 void UIMainMenuControl::OnStart() {

@@ -1,0 +1,76 @@
+#include "backend/cloud/pull_source_manager.hpp"
+#include "core/time/world_clock_manager.hpp"
+#include "events/calendar/onl_events_manager.hpp"
+#include "support/game_test.hpp"
+#include "ui/effects/notice_effect_manager.hpp"
+#include "ui/home/main_menu_control.hpp"
+
+namespace gw {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Calendar : public GameTest {
+protected:
+    /// Starts the calendar again on these windows.
+    void Publish(const EventWindows& windows) {
+        PullSourceManager::eventWindows = windows;
+        WorldClockManager::AfterInitDateFirstTime.Raise();
+        MainMenuControl::OnInitScene.Raise(false);
+    }
+
+    static OnlEventsStats Window(std::chrono::seconds from, std::chrono::seconds to) {
+        const DateTime now = WorldClockManager::GetCurrentDateTime();
+        return {Date::ConvertToDate(now + from), Date::ConvertToDate(now + to), true};
+    }
+};
+
+TEST_F(Calendar, EachPublishedEventComesRunsAndGoesWhileTheDialogIsOpen) {
+    options.startTime += 72h;  // A Saturday, far from the weekly events.
+    Driver& game = StartAtHome();
+    const std::pair<OnlEventsStats EventWindows::*, std::string> events[] = {
+        {&EventWindows::xDiamondEvent, "xDiamondBanner"},
+        {&EventWindows::noelPotionEvent, "noelPotionBanner"},
+        {&EventWindows::salePotionEvent, "salePotionBanner"},
+        {&EventWindows::noelWheelEvent, "noelWheelBanner"}};
+    game.Tap("eventsBtn");
+    for (const auto& [window, banner] : events) {
+        SCOPED_TRACE(banner);
+        EventWindows windows;
+        windows.*window = Window(10s, 20s);
+        Publish(windows);
+        EXPECT_THAT(game.TextOf(banner + "/timeText"), StartsWith("Starts in"));
+        EXPECT_FALSE(game.IsVisible("gotoBtn"));
+        EXPECT_EQ(OnlEventsManager::NumberEventActive(), 1);
+
+        game.UntilVisible(banner + "/gotoBtn", 11);
+        EXPECT_EQ(game.TextOf(banner + "/timeText"), "Ends in " + game.TextOf("eventTimeText"));
+        EXPECT_EQ(NoticeEffectManager::CheckEffect(NoticeType::noticeNumberIcon, game.TryFind("eventsBtn")),
+                  banner == "noelWheelBanner");
+
+        game.UntilGone(banner, 12);
+        EXPECT_TRUE(game.IsVisible("noEvents"));
+        EXPECT_EQ(game.TextOf("eventTimeText"), "");
+    }
+}
+
+TEST_F(Calendar, TheHudFollowsTheShortestCountdownIntoFriday) {
+    options.startTime += 36h - 30s;
+    Driver& game = StartAtHome();
+    Publish({.xDiamondEvent = {{2020, 1, 1}, {9999, 12, 31}, true}, .salePotionEvent = Window(-1h, 2h)});
+    const OnlEventsManager& calendar = *OnlEventsManager::Instance;
+    EXPECT_EQ(calendar.xDiamondEvent.currentTimeEvent, std::numeric_limits<int>::max());
+    EXPECT_EQ(calendar.currentMinTimeEvent, &calendar.dailyMissionEvent);
+
+    game.Tap("eventsBtn");
+    game.UntilVisible("dailyMissionFridayBanner/gotoBtn");
+    game.Wait(2);
+    EXPECT_THAT(game.TextOf("dailyMissionFridayBanner"), HasSubstr("Ends in 23:59"));
+    EXPECT_THAT(game.TextOf("eventTimeText"), StartsWith("01:59"));
+    EXPECT_FALSE(game.IsVisible("slotMachineWednesdayBanner"));
+}
+
+}  // namespace
+}  // namespace gw
