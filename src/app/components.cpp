@@ -13,6 +13,21 @@
 #include "army/barrack/soldiers_upgrade_display.hpp"
 #include "army/barrack/solider_upgrade_view.hpp"
 #include "army/roster/battle_data_manager.hpp"
+#include "army/battle/battle_field_control.hpp"
+#include "army/battle/item_drop_manager.hpp"
+#include "army/battle/result_battle_manager.hpp"
+#include "army/battle/wall_battle_field_control.hpp"
+#include "army/camp/infor_zombie_panel.hpp"
+#include "army/hud/battle_field_ui_manager.hpp"
+#include "army/hud/battle_guide.hpp"
+#include "army/hud/profile_board.hpp"
+#include "army/hud/spawn_soldier_manager.hpp"
+#include "army/units/bullet_control.hpp"
+#include "army/units/gun_defense_control.hpp"
+#include "army/units/heavy_tank_battle_field_manager.hpp"
+#include "army/units/soldier_battle_field_manager.hpp"
+#include "army/zombies/zombie_battle_field_general.hpp"
+#include "army/zombies/zombie_battle_field_manager.hpp"
 #include "backend/ads/ad_manager.hpp"
 #include "backend/ads/ads_button.hpp"
 #include "backend/cloud/cloud_manager.hpp"
@@ -253,6 +268,26 @@ void RegisterRewards() {
 
 void RegisterBattle() {
     RegisterComponent<BattleDataManager>();
+    RegisterComponent<InforZombiePanel>();
+    RegisterComponent<BattleFieldControl>();
+    RegisterComponent<MapBattleFieldControl>();
+    RegisterComponent<WallBattleFieldControl>();
+    RegisterComponent<ItemDropManager>();
+    RegisterComponent<ResultBattleManager>();
+    RegisterComponent<BattleFieldUIManager>();
+    RegisterComponent<BattleGuide>();
+    RegisterComponent<ProfileBoard>();
+    RegisterComponent<SpawnSoldierManager>();
+    RegisterComponent<ArmiesBattleFieldManager>();
+    RegisterComponent<BulletControl>();
+    RegisterComponent<GunDefenseControl>();
+    RegisterComponent<SoldierBattleFieldManager>();
+    RegisterComponent<SoliderBattleFieldControl>();
+    RegisterComponent<HeavyTankBattleFieldManager>();
+    RegisterComponent<HeavyTankBattleFieldControl>();
+    RegisterComponent<ZombieBattleFieldManager>();
+    RegisterComponent<ZombieBattleFieldControl>();
+    RegisterComponent<ZombieBattleFieldGeneral>();
 }
 
 void RegisterBarrack() {

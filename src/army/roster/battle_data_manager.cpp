@@ -74,8 +74,8 @@ SoliderDetails BattleDataManager::SoliderDetail(int order) const {
 }
 
 float BattleDataManager::GetHpWall() const {
-    const int percent = SaturateToInt(BuildingDataManager::Instance->data->EffectBuilding(BuildingType::MainBuilding));
-    return (1 + static_cast<float>(percent) / 100) * static_cast<float>(GameData().wallStats.hp);
+    const float percent = BuildingDataManager::Instance->data->EffectBuilding(BuildingType::MainBuilding);
+    return (1 + percent / 100) * static_cast<float>(GameData().wallStats.hp);
 }
 
 int BattleDataManager::GetArmorWall() const {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "army/battle/battle_field_control.hpp"
 #include "core/save/player_prefs_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
 #include "core/toolbox/debug_manager.hpp"
@@ -34,6 +35,7 @@ std::string SoundClip(std::string_view name) {
 void MusicManager::OnCreate() {
     LoadSceneManager::BeforeExitScene.Subscribe(this, &MusicManager::OnOutScene);
     MainMenuControl::OnInitScene.Subscribe(this, PlayBgMusic);
+    BattleFieldControl::OnStartGame.Subscribe(this, PlayBattleBgMusic);
     SetMuted(false);
 }
 

@@ -1,0 +1,132 @@
+#include "army/battle/wall_battle_field_control.hpp"
+
+#include <fmt/format.h>
+
+#include "army/battle/battle_field_control.hpp"
+#include "army/battle/battle_plan.hpp"
+#include "army/roster/battle_data_manager.hpp"
+#include "backend/game_data/cloud_common_data.hpp"
+#include "core/media/music_manager.hpp"
+#include "core/number/saturating.hpp"
+#include "core/toolbox/routines.hpp"
+#include "core/toolbox/tween_manager.hpp"
+#include "economy/resources/resources_data_manager.hpp"
+#include "platform/engine/canvas/image.hpp"
+#include "platform/engine/canvas/text.hpp"
+#include "platform/engine/layout/layout.hpp"
+#include "platform/engine/render/sprite.hpp"
+#include "platform/engine/world/particle_system.hpp"
+
+namespace gw {
+namespace {
+
+constexpr float siteSeconds = 0.5f;
+constexpr int hammerStrikes = 3;
+constexpr float hammerFps = 36;
+constexpr float groupGapSeconds = 0.3f;
+constexpr float riseSeconds = 0.25f;
+
+}  // namespace
+
+void WallBattleFieldControl::OnCreate() {
+    canvas = Find("wallPanel");
+    fillHpImage = Find<Image>("wallHp/fill");
+    hpText = Find<Text>("wallHp/label");
+    canvas->position = BattlePlan::Get().wallPanel;
+    PlacePieces();
+    InitWallInfor();
+    BattleFieldControl::OnStartGame.Subscribe(this, &WallBattleFieldControl::OnStartGame);
+    BattleFieldControl::OnEndGame.Subscribe(this, &WallBattleFieldControl::OnEndGame);
+}
+
+void WallBattleFieldControl::PlacePieces() {
+    for (const auto& planned : BattlePlan::Get().wallGroups) {
+        auto& group = groups.emplace_back();
+        for (const BattlePlan::WallPiece& piece : planned) {
+            Object* object = Instantiate("battle/wall_piece", GetObject());
+            object->position = piece.position;
+            Master::SortOnMap(object);
+            group.push_back({object, object->Find<Sprite>("stones"), LoadFrames(piece.picture)});
+        }
+    }
+}
+
+void WallBattleFieldControl::InitWallInfor() {
+    const BattleDataManager& army = *BattleDataManager::Instance;
+    health = {.hp = SaturatingAdd(SaturateToInt(army.GetHpWall()), army.GetTotalHeavyTankHp()),
+              .armor = army.GetArmorWall(),
+              .recoveryHpPerSecond = GameData().wallStats.healRecovery,
+              .totalRecoveryHp = ResourcesDataManager::Instance->data->TotalIron()};
+    Find<Text>("wallRecovery/label")->SetText(fmt::format("+{}", health.recoveryHpPerSecond));
+    Find<Text>("wallArmor/label")->SetText(std::to_string(health.armor));
+    UpdateHp();
+}
+
+Task WallBattleFieldControl::BuildTheFirstClass() {
+    const Handle<Object> site = Find("site");
+    site->position = groups.front().front().object->position;
+    site->SetActive(true);
+    co_await RealSeconds(siteSeconds);
+    for (int strike = 0; strike < hammerStrikes; ++strike) {
+        MusicManager::PlaySound("city_complete");
+        co_await Master::PlayAnimationFPS(site->Find<Sprite>("hammer"), LoadFrames("city/hammer"), hammerFps);
+    }
+    site->SetActive(false);
+    EffectBuildClass(0);
+}
+
+Task WallBattleFieldControl::BuildOtherClasses() {
+    for (int order = 1; order < std::ssize(groups); ++order) {
+        co_await RealSeconds(groupGapSeconds);
+        EffectBuildClass(order);
+    }
+}
+
+void WallBattleFieldControl::EffectBuildClass(int order) {
+    MusicManager::PlaySound("city_complete");
+    for (const Piece& piece : groups[order]) {
+        piece.object->SetActive(true);
+        TweenManager::TweenScaleY(piece.sprite->GetObject(), 1, riseSeconds).SetEase(Ease::OutBack);
+        ParticleSystem::PlayAll(piece.object);
+    }
+}
+
+void WallBattleFieldControl::BeAttack(int damage) {
+    if (health.IsBroken()) return;
+    health.BeAttack(damage);
+    UpdateHp();
+    if (!health.IsBroken()) return;
+    ParticleSystem::PlayAll(GetObject());
+    BattleFieldControl::EndGame(false);
+}
+
+void WallBattleFieldControl::UpdateHp() {
+    const float share = static_cast<float>(health.currentHp) / static_cast<float>(health.hp);
+    const bool isDamaged = share < 0.5f;
+    fillHpImage->SetFillAmount(share);
+    fillHpImage->SetPicture(isDamaged ? "ui/fill_red" : "ui/fill_green");
+    hpText->SetText(fmt::format("{}/{}", health.currentHp, health.hp));
+    for (const auto& group : groups) {
+        for (const Piece& piece : group) piece.sprite->picture = piece.states.at(health.IsBroken() ? 2 : isDamaged);
+    }
+}
+
+Task WallBattleFieldControl::RecoveryHealth() {
+    while (health.recoveryHp < health.totalRecoveryHp) {
+        health.Recover();
+        UpdateHp();
+        co_await Seconds(1);
+    }
+}
+
+void WallBattleFieldControl::OnStartGame() {
+    canvas->SetActive(true);
+    recoveryHealth = StartTask(RecoveryHealth());
+}
+
+void WallBattleFieldControl::OnEndGame() {
+    recoveryHealth.Stop();
+    ResourcesDataManager::Instance->data->SubtractIron(health.recoveryHp);
+}
+
+}  // namespace gw
