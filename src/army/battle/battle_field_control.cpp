@@ -21,6 +21,7 @@ namespace gw {
 namespace {
 
 constexpr Vec2 armyView{0, 0};
+constexpr float armyViewSize = 13;
 constexpr float showPauseSeconds = 1;
 /// The ground for each kind of boss: 0 desert, 1 ruined town, 2 toxic marsh.
 constexpr std::array<int, zombieKindCount> fieldOfBoss{0, 0, 0, 1, 1, 0, 0, 2, 2, 1, 1, 1, 1, 0, 1, 2, 1, 2, 2, 2};
@@ -80,6 +81,7 @@ Task BattleFieldControl::StartShow() {
     ZombieBattleFieldManager::Instance->StartRound(roundData);
     co_await RealSeconds(showPauseSeconds);
     co_await MoveCamera(armyView);
+    CameraController::ZoomCameraSize(armyViewSize);
 
     co_await SpawnArmies();
     BattleFieldUIManager::AnimShowAllUI();

@@ -6,10 +6,9 @@
 #include "army/battle/battle_plan.hpp"
 #include "army/roster/battle_data_manager.hpp"
 #include "backend/game_data/cloud_common_data.hpp"
-#include "core/media/music_manager.hpp"
 #include "core/number/saturating.hpp"
 #include "core/toolbox/routines.hpp"
-#include "core/toolbox/tween_manager.hpp"
+#include "economy/buildings/construction_site.hpp"
 #include "economy/resources/resources_data_manager.hpp"
 #include "platform/engine/canvas/image.hpp"
 #include "platform/engine/canvas/text.hpp"
@@ -22,9 +21,7 @@ namespace {
 
 constexpr float siteSeconds = 0.5f;
 constexpr int hammerStrikes = 3;
-constexpr float hammerFps = 36;
 constexpr float groupGapSeconds = 0.3f;
-constexpr float riseSeconds = 0.25f;
 
 }  // namespace
 
@@ -43,10 +40,11 @@ void WallBattleFieldControl::PlacePieces() {
     for (const auto& planned : BattlePlan::Get().wallGroups) {
         auto& group = groups.emplace_back();
         for (const BattlePlan::WallPiece& piece : planned) {
-            Object* object = Instantiate("battle/wall_piece", GetObject());
-            object->position = piece.position;
-            Master::SortOnMap(object);
-            group.push_back({object, object->Find<Sprite>("stones"), LoadFrames(piece.picture)});
+            auto* sprite = Instantiate<Sprite>("battle/wall_piece", GetObject());
+            sprite->SetEnabled(false);
+            sprite->GetObject()->position = piece.position;
+            Master::SortOnMap(sprite->GetObject());
+            group.push_back({sprite, LoadFrames(piece.picture)});
         }
     }
 }
@@ -56,39 +54,29 @@ void WallBattleFieldControl::InitWallInfor() {
     health = {.hp = SaturatingAdd(SaturateToInt(army.GetHpWall()), army.GetTotalHeavyTankHp()),
               .armor = army.GetArmorWall(),
               .recoveryHpPerSecond = GameData().wallStats.healRecovery,
-              .totalRecoveryHp = ResourcesDataManager::Instance->data->TotalIron()};
+              .totalRecoveryHp = ResourcesDataManager::TotalIron()};
     Find<Text>("wallRecovery/label")->SetText(fmt::format("+{}", health.recoveryHpPerSecond));
     Find<Text>("wallArmor/label")->SetText(std::to_string(health.armor));
     UpdateHp();
 }
 
 Task WallBattleFieldControl::BuildTheFirstClass() {
-    const Handle<Object> site = Find("site");
-    site->position = groups.front().front().object->position;
-    site->SetActive(true);
-    co_await RealSeconds(siteSeconds);
-    for (int strike = 0; strike < hammerStrikes; ++strike) {
-        MusicManager::PlaySound("city_complete");
-        co_await Master::PlayAnimationFPS(site->Find<Sprite>("hammer"), LoadFrames("city/hammer"), hammerFps);
-    }
-    site->SetActive(false);
-    EffectBuildClass(0);
+    for (const Piece& piece : groups.front()) StartTask(BuildPiece(piece, hammerStrikes));
+    while (!groups.front().front().sprite->IsEnabled()) co_await NextFrame();
 }
 
 Task WallBattleFieldControl::BuildOtherClasses() {
     for (int order = 1; order < std::ssize(groups); ++order) {
         co_await RealSeconds(groupGapSeconds);
-        EffectBuildClass(order);
+        for (const Piece& piece : groups[order]) StartTask(BuildPiece(piece, 0));
     }
 }
 
-void WallBattleFieldControl::EffectBuildClass(int order) {
-    MusicManager::PlaySound("city_complete");
-    for (const Piece& piece : groups[order]) {
-        piece.object->SetActive(true);
-        TweenManager::TweenScaleY(piece.sprite->GetObject(), 1, riseSeconds).SetEase(Ease::OutBack);
-        ParticleSystem::PlayAll(piece.object);
-    }
+Task WallBattleFieldControl::BuildPiece(Piece piece, int strikes) {
+    Object* object = piece.sprite->GetObject();
+    const Handle<AnimBuildTwControl> site = BuildConstructionControl::SetAnimBuild(object->Find("plot"), *object->order);
+    if (strikes > 0) co_await RealSeconds(siteSeconds);
+    site->AnimBuild(strikes, [sprite = piece.sprite] { sprite->SetEnabled(true); });
 }
 
 void WallBattleFieldControl::BeAttack(int damage) {
@@ -96,7 +84,9 @@ void WallBattleFieldControl::BeAttack(int damage) {
     health.BeAttack(damage);
     UpdateHp();
     if (!health.IsBroken()) return;
-    ParticleSystem::PlayAll(GetObject());
+    for (const auto& group : groups) {
+        for (const Piece& piece : group) piece.sprite->Find<ParticleSystem>("dust")->Play();
+    }
     BattleFieldControl::EndGame(false);
 }
 
@@ -126,7 +116,7 @@ void WallBattleFieldControl::OnStartGame() {
 
 void WallBattleFieldControl::OnEndGame() {
     recoveryHealth.Stop();
-    ResourcesDataManager::Instance->data->SubtractIron(health.recoveryHp);
+    ResourcesDataManager::SubtractIron(health.recoveryHp);
 }
 
 }  // namespace gw

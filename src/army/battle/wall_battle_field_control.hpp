@@ -28,14 +28,13 @@ protected:
 
 private:
     struct Piece {
-        Handle<Object> object;
         Handle<Sprite> sprite;
         Frames states;  ///< Intact, damaged, broken.
     };
 
     void PlacePieces();
     void InitWallInfor();
-    void EffectBuildClass(int order);
+    Task BuildPiece(Piece piece, int strikes);
     void UpdateHp();
     Task RecoveryHealth();
     void OnStartGame();

@@ -1,5 +1,6 @@
 #include "army/hud/battle_guide.hpp"
 
+#include "army/barrack/get_army_panel.hpp"
 #include "army/battle/battle_field_control.hpp"
 #include "army/hud/battle_field_ui_manager.hpp"
 #include "army/hud/spawn_soldier_manager.hpp"
@@ -118,6 +119,7 @@ void BattleGuide::OnSoliderReady(int id) {
 void BattleGuide::Unlock(int id) {
     BattleDataManager::Instance->data->listUpgradedSolidersLevel[id] = 0;
     if (id == 0) return;
+    GetArmyPanel::ShowArmy(ShowedCardData::NewSoldier(id));
     if (id == topSolider) AnnounceSpecialFeatures();
     GAManager::TrackGetSolider(id);
 }

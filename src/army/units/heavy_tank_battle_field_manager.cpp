@@ -1,5 +1,6 @@
 #include "army/units/heavy_tank_battle_field_manager.hpp"
 
+#include "army/barrack/get_army_panel.hpp"
 #include "army/battle/battle_plan.hpp"
 #include "army/hud/battle_field_ui_manager.hpp"
 #include "army/hud/profile_board.hpp"
@@ -40,6 +41,7 @@ void HeavyTankBattleFieldManager::RandomNewTank() {
     const int order = static_cast<int>(army.data->listHeavyTanksData.size()) - 1;
     army.data->listOrderHeavyTanksInBattle.push_back(order);
     SpawnHeavyTank(order, false);
+    GetArmyPanel::ShowArmy(ShowedCardData::NewTank(id, true));
     GAManager::TrackGetHeavyTank(id);
 }
 

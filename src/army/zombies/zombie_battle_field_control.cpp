@@ -29,7 +29,7 @@ constexpr float appearSeconds = 0.3f;
 /// The move speed that covers one world unit a second.
 constexpr float unitMoveSpeed = 15;
 /// However far a zombie throws, it comes this close to the wall, where the front row can reach it.
-constexpr int maxStandOff = 7;
+constexpr int maxStandOff = 6;
 constexpr int frameDamage = 3;
 constexpr float throwSeconds = 0.3f;
 constexpr float throwHeight = 0.8f;

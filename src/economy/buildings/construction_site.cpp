@@ -40,7 +40,7 @@ void AnimBuildTwControl::SetupForBuilding(Action action) {
 
 void AnimBuildTwControl::AnimBuild(int runs, Action onDisappear, Action onDone) {
     SetupForBuilding({});
-    CameraController::ZoomCameraSize(CameraController::CamZoomMax());
+    if (runs > 0) CameraController::ZoomCameraSize(CameraController::CamZoomMax());
     StartTask(Build(runs, std::move(onDisappear), std::move(onDone)));
 }
 
