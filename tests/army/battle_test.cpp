@@ -1,6 +1,6 @@
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "army/barrack/get_army_panel.hpp"
 #include "army/battle/battle_field_control.hpp"

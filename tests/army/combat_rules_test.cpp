@@ -6,9 +6,7 @@ namespace gw {
 namespace {
 
 TEST(CombatRules, TheWallAndTheZombiesDifferOnABlowThatEqualsTheArmour) {
-    const struct {
-        int damage, offZombie, offWall;
-    } cases[] = {{9, 1, 1}, {10, 1, 0}, {25, 15, 15}, {500, 490, 100}};
+    const struct { int damage, offZombie, offWall; } cases[] = {{9, 1, 1}, {10, 1, 0}, {25, 15, 15}, {500, 490, 100}};
     for (const auto& row : cases) {
         WallHealth wall{.hp = 100, .armor = 10};
         wall.BeAttack(row.damage);

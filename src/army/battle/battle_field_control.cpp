@@ -70,6 +70,10 @@ void BattleFieldControl::LookAtArmy() {
     CameraController::MoveMap(armyView);
 }
 
+void BattleFieldControl::FrameBattle() {
+    CameraController::ZoomCameraSize(armyViewSize);
+}
+
 Task BattleFieldControl::StartShow() {
     ChangeSpeed(false);
     BattleFieldUIManager::HideAllUI();
@@ -81,7 +85,7 @@ Task BattleFieldControl::StartShow() {
     ZombieBattleFieldManager::Instance->StartRound(roundData);
     co_await RealSeconds(showPauseSeconds);
     co_await MoveCamera(armyView);
-    CameraController::ZoomCameraSize(armyViewSize);
+    FrameBattle();
 
     co_await SpawnArmies();
     BattleFieldUIManager::AnimShowAllUI();

@@ -23,6 +23,8 @@ public:
     static void EndGame(bool isWin);
     /// Brings the camera back over the army.
     static void LookAtArmy();
+    /// Zooms to show the army and the ground within its reach.
+    static void FrameBattle();
 
 protected:
     void OnCreate() override;

@@ -60,7 +60,6 @@ struct BattlePlan {
     Line wallLine;
     /// In building order.
     std::vector<std::vector<WallPiece>> wallGroups;
-    Vec2 wallPanel{0, 0};
     std::array<Vec2, BattleData::soliderPlaceCount> soldierSlots{};
     std::array<Vec2, BattleData::maxHeavyTankSlot> tankSlots{};
     Segment spawnLine;
@@ -77,7 +76,6 @@ struct BattlePlan {
         field("fieldSize", &BattlePlan::fieldSize);
         field("wallLine", &BattlePlan::wallLine);
         field("wallGroups", &BattlePlan::wallGroups);
-        field("wallPanel", &BattlePlan::wallPanel);
         field("soldierSlots", &BattlePlan::soldierSlots);
         field("tankSlots", &BattlePlan::tankSlots);
         field("spawnLine", &BattlePlan::spawnLine);

@@ -29,7 +29,6 @@ void WallBattleFieldControl::OnCreate() {
     canvas = Find("wallPanel");
     fillHpImage = Find<Image>("wallHp/fill");
     hpText = Find<Text>("wallHp/label");
-    canvas->position = BattlePlan::Get().wallPanel;
     PlacePieces();
     InitWallInfor();
     BattleFieldControl::OnStartGame.Subscribe(this, &WallBattleFieldControl::OnStartGame);
@@ -74,7 +73,8 @@ Task WallBattleFieldControl::BuildOtherClasses() {
 
 Task WallBattleFieldControl::BuildPiece(Piece piece, int strikes) {
     Object* object = piece.sprite->GetObject();
-    const Handle<AnimBuildTwControl> site = BuildConstructionControl::SetAnimBuild(object->Find("plot"), *object->order);
+    const Handle<AnimBuildTwControl> site =
+        BuildConstructionControl::SetAnimBuild(object->Find("plot"), *object->order);
     if (strikes > 0) co_await RealSeconds(siteSeconds);
     site->AnimBuild(strikes, [sprite = piece.sprite] { sprite->SetEnabled(true); });
 }

@@ -1,8 +1,8 @@
 #include "army/camp/infor_zombie_panel.hpp"
 
-#include <fmt/format.h>
-
 #include <array>
+
+#include <fmt/format.h>
 
 #include "army/roster/battle_data_manager.hpp"
 #include "core/media/load_source.hpp"

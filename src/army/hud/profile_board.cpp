@@ -1,8 +1,8 @@
 #include "army/hud/profile_board.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "army/roster/battle_data_manager.hpp"
 #include "army/units/armies_battle_field_control.hpp"
@@ -64,7 +64,7 @@ void ProfileBoard::Show(const Profile& profile) {
     Find("tierText")->SetActive(!profile.body);
     SetStar(profile.rank);
 
-    for (int row = 0; Object* stat : Find("stats")->Children()) {
+    for (int row = 0; Object * stat : Find("stats")->Children()) {
         const int bodyRow = row - static_cast<int>(profile.attack.size());
         stat->SetActive(bodyRow < 0 || profile.body);
         if (stat->IsActiveSelf()) {
@@ -76,7 +76,7 @@ void ProfileBoard::Show(const Profile& profile) {
 
 void ProfileBoard::SetStar(int rank) {
     const Stars stars = StarUnit(rank);
-    for (int index = 0; Object* star : Find("stars")->Children()) {
+    for (int index = 0; Object * star : Find("stars")->Children()) {
         star->SetActive(index++ < stars.count);
         star->Get<Image>()->picture = LoadSource::StarTierSprite(stars.colour);
     }

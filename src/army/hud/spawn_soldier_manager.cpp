@@ -1,9 +1,9 @@
 #include "army/hud/spawn_soldier_manager.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
+
+#include <fmt/format.h>
 
 #include "army/battle/battle_field_control.hpp"
 #include "army/hud/battle_field_ui_manager.hpp"
@@ -131,7 +131,7 @@ void SpawnSoldierManager::UpdateViewBonusSoldier() {
 }
 
 void SpawnSoldierManager::UpdateNumberSoldierView(int numberSolider) {
-    for (int place = 0; Object* icon : Find("slotSoldierView")->Children()) {
+    for (int place = 0; Object * icon : Find("slotSoldierView")->Children()) {
         icon->opacity = place++ < numberSolider ? 1 : emptyPlaceOpacity;
     }
 }

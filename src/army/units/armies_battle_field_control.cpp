@@ -1,10 +1,10 @@
 #include "army/units/armies_battle_field_control.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <span>
+
+#include <fmt/format.h>
 
 #include "army/battle/battle_animation.hpp"
 #include "army/battle/battle_field_control.hpp"

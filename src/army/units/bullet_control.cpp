@@ -1,8 +1,8 @@
 #include "army/units/bullet_control.hpp"
 
-#include <fmt/format.h>
-
 #include <array>
+
+#include <fmt/format.h>
 
 #include "army/battle/battle_animation.hpp"
 #include "core/media/music_manager.hpp"

@@ -59,7 +59,8 @@ Task GunDefenseControl::Open() {
 
 Task GunDefenseControl::Fire() {
     const float attackTime = ConvertASToAT(stats.attackSpeed);
-    const TaskHandle barrel = StartTask(BattleAnimation::Loop(Find<Image>("gunBarrel"), LoadFrames("guns/defence/barrel")));
+    const TaskHandle barrel =
+        StartTask(BattleAnimation::Loop(Find<Image>("gunBarrel"), LoadFrames("guns/defence/barrel")));
     const TaskHandle magazine =
         StartTask(BattleAnimation::Loop(Find<Image>("gunMagazine"), LoadFrames("guns/defence/magazine")));
     StartTask(BattleAnimation::Flash(Find<Image>("bulletEffect"), LoadFrames("sights/cartridges"), cartridgeFps));
@@ -72,7 +73,8 @@ Task GunDefenseControl::Fire() {
     const BattleAnimation::OnFrame fire = [this](int frame) {
         if (frame % framesPerBullet == 0 && totalBullet > 0) Shoot();
     };
-    co_await BattleAnimation::Flash(Find<Image>("gunExplore"), blast, static_cast<float>(blast.size()) / attackTime, fire);
+    co_await BattleAnimation::Flash(Find<Image>("gunExplore"), blast, static_cast<float>(blast.size()) / attackTime,
+                                    fire);
     barrel.Stop();
     magazine.Stop();
 }
@@ -100,6 +102,7 @@ void GunDefenseControl::SetOffGun() {
 Task GunDefenseControl::Close() {
     co_await TweenManager::TweenMoveAnchorTimeY(gun, gunLoweredY, stepSeconds, Clock::Game);
     co_await TweenManager::TweenMoveAnchorTimeX(door, 0, stepSeconds, Clock::Game);
+    BattleFieldControl::FrameBattle();
     defensePanel->SetActive(false);
 }
 

@@ -1,9 +1,9 @@
 #include "army/zombies/zombie_battle_field_control.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
+
+#include <fmt/format.h>
 
 #include "army/battle/battle_animation.hpp"
 #include "army/battle/battle_plan.hpp"
