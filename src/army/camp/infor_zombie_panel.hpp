@@ -7,7 +7,7 @@
 
 namespace gw {
 
-/// Shows a zombie camp of the world map, takes a difficulty and starts the battle. It dims the map by itself.
+/// Shows a zombie camp of the world map, takes a difficulty and starts the battle.
 /// Layout: battle/camp_panel, inside a `panel-tree`.
 class InforZombiePanel : public Singleton<InforZombiePanel, FullSizePanel> {
 public:

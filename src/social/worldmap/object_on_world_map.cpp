@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "army/camp/infor_zombie_panel.hpp"
 #include "army/roster/battle_data_manager.hpp"
 #include "backend/game_data/cloud_common_data.hpp"
 #include "backend/wallet/user_asset_manager.hpp"
@@ -106,6 +107,9 @@ bool ZombieWorldMap::Load() {
     return true;
 }
 
-void ZombieWorldMap::OnTap() {}
+void ZombieWorldMap::OnTap() {
+    InforZombiePanel::Instance->OpenInforZombiePanel(LevelRound(), Find<Text>("nameText")->GetText(),
+                                                     GetObject()->WorldPosition());
+}
 
 }  // namespace gw
