@@ -4,11 +4,19 @@
 #include "army/barrack/unit_look.hpp"
 #include "core/app/game_controller.hpp"
 #include "core/scenes/load_scene_manager.hpp"
+#include "core/scenes/scene_name.hpp"
 #include "economy/cards/card_effects.hpp"
 #include "economy/cards/card_reveal.hpp"
 #include "economy/cards/rewards_view.hpp"
 
 namespace gw {
+namespace {
+
+/// In a battle no dialog may hide behind the card, since it stops the fight. Elsewhere dialogs wait their turn there.
+constexpr int underDialogs = 55;
+constexpr int overDialogs = 150;
+
+}  // namespace
 
 void GetArmyPanel::OnCreate() {
     bgGetCard = Find<CardReveal>("bgGetArmy");
@@ -29,6 +37,7 @@ bool GetArmyPanel::IsShown() {
 }
 
 void GetArmyPanel::ShowSingleCard(const ShowedCardData& card) {
+    GetObject()->order = ActiveScene() == SceneName::BattleField ? underDialogs : overDialogs;
     owedBonus = OwedReward([rewards = card.listReward] {
         for (const RewardCard& reward : rewards) CreditCard(reward);
     });
