@@ -21,6 +21,12 @@
 #include "army/hud/battle_guide.hpp"
 #include "army/hud/profile_board.hpp"
 #include "army/hud/spawn_soldier_manager.hpp"
+#include "army/hunt/gun_hunt_zombie_control.hpp"
+#include "army/hunt/hunted_zombie_control.hpp"
+#include "army/hunt/zombie_hunt_canvas_ui.hpp"
+#include "army/hunt/zombie_hunt_competitor_control.hpp"
+#include "army/hunt/zombie_hunt_scene_control.hpp"
+#include "army/hunt/zombie_hunt_world_space.hpp"
 #include "army/roster/battle_data_manager.hpp"
 #include "army/units/bullet_control.hpp"
 #include "army/units/gun_defense_control.hpp"
@@ -305,7 +311,16 @@ void RegisterBarrack() {
     RegisterComponent<HeavyTankUpTierControl>();
 }
 
-void RegisterHunt() {}
+void RegisterHunt() {
+    RegisterComponent<BetOption>();
+    RegisterComponent<GunHuntZombieControl>();
+    RegisterComponent<HuntedZombieControl>();
+    RegisterComponent<ProfilePlayer>();
+    RegisterComponent<ZombieHuntCanvasUI>();
+    RegisterComponent<ZombieHuntCompetitorControl>();
+    RegisterComponent<ZombieHuntSceneControl>();
+    RegisterComponent<ZombieHuntWorldSpace>();
+}
 
 void RegisterMissions() {
     RegisterComponent<DailyRewardDataManager>();

@@ -25,12 +25,16 @@ void ZombieBattleFieldGeneral::OnCreate() {
 }
 
 void ZombieBattleFieldGeneral::Fit(Picture picture, float scale) {
+    Fit(picture.Point("chest"), picture.Point("top"), scale);
+}
+
+void ZombieBattleFieldGeneral::Fit(Vec2 chest, Vec2 top, float scale) {
     for (Object* effect : {animHit->GetObject(), animDead->GetObject()}) {
         effect->SetActive(false);
-        effect->position = picture.Point("chest") * scale;
+        effect->position = chest * scale;
         effect->scale = Vec2(scale);
     }
-    numbers->position = picture.Point("top") * scale;
+    numbers->position = top * scale;
 }
 
 Vec2 ZombieBattleFieldGeneral::Chest() const {

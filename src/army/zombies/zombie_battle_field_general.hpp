@@ -14,6 +14,8 @@ class ZombieBattleFieldGeneral : public Component {
 public:
     /// Places the effects on a zombie that is shown as `picture` at `scale`, and clears those of its last life.
     void Fit(Picture picture, float scale);
+    /// The same, given where its chest and the top of its head are.
+    void Fit(Vec2 chest, Vec2 top, float scale);
     /// The world point that bullets fly to.
     Vec2 Chest() const;
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "army/battle/battle_field_control.hpp"
+#include "army/hunt/zombie_hunt_scene_control.hpp"
 #include "core/save/player_prefs_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
 #include "core/toolbox/debug_manager.hpp"
@@ -36,6 +37,7 @@ void MusicManager::OnCreate() {
     LoadSceneManager::BeforeExitScene.Subscribe(this, &MusicManager::OnOutScene);
     MainMenuControl::OnInitScene.Subscribe(this, PlayBgMusic);
     BattleFieldControl::OnStartGame.Subscribe(this, PlayBattleBgMusic);
+    ZombieHuntSceneControl::OnInitGame.Subscribe(this, PlaySniperPvPBgMusic);
     SetMuted(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/language/language_manager.hpp"
 #include "core/language/text_run_hozirontal.hpp"
+#include "core/scenes/load_scene_manager.hpp"
 #include "core/save/local_data_manager.hpp"
 #include "core/toolbox/master.hpp"
 #include "economy/gold_mine/gold_factory_control.hpp"
@@ -57,6 +58,7 @@ void UIMainMenuControl::BindButtons() {
     eventsBtn->SetOnClick(this, [] { Dialog::OpenEventsDialog(); });
     Find<Button>("slotMachine")->SetOnClick(this, [] { SlotMachineControl::Instance->OpenPanel(); });
     researchTech->SetOnClick(this, LuckyTreasureControl::OpenSpinTechControl);
+    Find<Button>("huntZombieBtn")->SetOnClick(this, [] { LoadSceneManager::LoadScene(SceneName::ZombieHunt); });
 }
 
 void UIMainMenuControl::OnStart() {
