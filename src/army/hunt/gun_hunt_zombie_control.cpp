@@ -112,7 +112,8 @@ void GunHuntZombieControl::Focus() {
 }
 
 void GunHuntZombieControl::Aim(const PointerEvent& event) {
-    if (isFocusing) CameraController::SetMapPosition(startCameraPos + (event.position - event.pressPosition) / dragPerUnit);
+    if (isFocusing)
+        CameraController::SetMapPosition(startCameraPos + (event.position - event.pressPosition) / dragPerUnit);
 }
 
 void GunHuntZombieControl::UnFocus() {

@@ -23,7 +23,9 @@ float Remoteness(Vec2 place) {
 }  // namespace
 
 Stake StakeOf(const std::array<Number, currencyTypeCount>& balances, int option) {
-    const auto share = [&](CurrencyType type) { return Currency{type, balances[IndexOf(type)] * rewardPercentage[option]}; };
+    const auto share = [&](CurrencyType type) {
+        return Currency{type, balances[IndexOf(type)] * rewardPercentage[option]};
+    };
     return {share(CurrencyType::gold), share(CurrencyType::diamond), share(CurrencyType::potion)};
 }
 

@@ -53,7 +53,8 @@ void ProfilePlayer::ShowScore(const hunt::PlayerInfor& score, int rivalPoint) {
     pointText->SetInserts({std::to_string(score.point)});
     killedText->SetInserts({std::to_string(score.killed), std::to_string(hunt::zombieAmount)});
     headshotText->SetInserts({std::to_string(score.headshot)});
-    pointText->text->color = score.point == rivalPoint ? Color{} : NamedColor(score.point > rivalPoint ? "green" : "red");
+    pointText->text->color =
+        score.point == rivalPoint ? Color{} : NamedColor(score.point > rivalPoint ? "green" : "red");
     if (score.point > shown.point) TweenManager::ScaleBlinkEffect(pointText->GetObject());
     if (score.killed > shown.killed) TweenManager::ScaleBlinkEffect(killedText->GetObject());
     if (score.headshot > shown.headshot) TweenManager::ScaleBlinkEffect(headshotText->GetObject());

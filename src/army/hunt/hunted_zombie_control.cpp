@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "army/battle/zombie_battle_field_general.hpp"
+#include "army/zombies/zombie_battle_field_general.hpp"
 #include "core/app/game_controller.hpp"
 #include "core/media/music_manager.hpp"
 #include "core/toolbox/master.hpp"
@@ -19,6 +19,8 @@ namespace {
 constexpr int fullHitPoints = 2;
 constexpr int damagePerHitPoint = 50;
 constexpr float walkVelocity = 0.2f;
+constexpr Vec2 chest{0, 0.6f};
+constexpr Vec2 crown{0, 1.5f};
 constexpr int endlessly = std::numeric_limits<int>::max();
 constexpr std::array zombieSound{"click_zombie_02", "click_zombie_03", "battle_EnemyDeath_Germes_07", "sfx_zombiehit",
                                  "sfx_zombieboom"};
@@ -41,6 +43,7 @@ void HuntedZombieControl::InitZombie(int zombieKind, Action onGone) {
     heading = hunt::Heading::Numbered(Random::Range(0, 4));
     SetHitToDead(fullHitPoints);
     ShowHeal(false);
+    general->Fit(chest, crown, 1);
     Master::SortOnMap(GetObject());
     StartTask(Wander());
 }
@@ -58,7 +61,7 @@ void HuntedZombieControl::OnHitBody(bool isUser) {
 bool HuntedZombieControl::TakeHit(int hitPoints) {
     MusicManager::PlaySound(Master::RandomInList(zombieSound));
     if (IsDead()) return false;
-    general->ShowDamage(hitPoints * damagePerHitPoint, false);
+    general->ShowDamage(hitPoints * damagePerHitPoint);
     SetHitToDead(hitToDead - hitPoints);
     if (IsDead()) {
         StopAllTasks();
@@ -105,7 +108,7 @@ Task HuntedZombieControl::Walk(std::optional<hunt::Heading>& wall) {
 }
 
 Task HuntedZombieControl::Die() {
-    general->ShowAnimDead();
+    StartTask(general->ShowAnimDead());
     co_await Play("dead", 1);
     Call(onZombieDead);
 }
@@ -114,7 +117,8 @@ Task HuntedZombieControl::Play(std::string_view state, int passes) {
     // The pictures face left. The colliders are mirrored with them.
     figure->scale.x = heading.right ? -1 : 1;
     const Frames& frames = LoadFrames(fmt::format("roamers/{}/{}_{}", kind, state, heading.top ? "up" : "down"));
-    for (int pass = 0; pass < passes; ++pass) co_await Master::PlayAnimationFPS(bodySprite, frames, GameController::fPS);
+    for (int pass = 0; pass < passes; ++pass)
+        co_await Master::PlayAnimationFPS(bodySprite, frames, GameController::fPS);
 }
 
 }  // namespace gw

@@ -41,7 +41,8 @@ void ZombieHuntCanvasUI::OnCreate() {
     endPanel = Find("endPanel");
     countDownText = Find<Text>("countDownText");
     for (BetOption* option : betPanel->GetAll<BetOption>()) {
-        Bind(option->betBtn, "01_ClickNext", [this, order = static_cast<int>(betOptions.size())] { OnClickBetBtn(order); });
+        Bind(option->betBtn, "01_ClickNext",
+             [this, order = static_cast<int>(betOptions.size())] { OnClickBetBtn(order); });
         betOptions.emplace_back(option);
     }
 

@@ -32,7 +32,8 @@ void ZombieHuntCompetitorControl::OnCreate() {
     const auto propose = [this] { Decide([this] { Propose(); }); };
     ZombieHuntCanvasUI::OnStartBet.Subscribe(this, propose);
     ZombieHuntCanvasUI::OnUserCancelChoice.Subscribe(this, propose);
-    ZombieHuntCanvasUI::OnUserChooseReward.Subscribe(this, [this](int order) { Decide([this, order] { Answer(order); }); });
+    ZombieHuntCanvasUI::OnUserChooseReward.Subscribe(this,
+                                                     [this](int order) { Decide([this, order] { Answer(order); }); });
 }
 
 void ZombieHuntCompetitorControl::OnInitGame() {

@@ -16,7 +16,8 @@ constexpr int maxSecondsAway = 10;
 }  // namespace
 
 void ZombieHuntSceneControl::OnCreate() {
-    HuntedZombieControl::OnShootHead.Subscribe(this, [this](bool isUser) { Score(isUser, &hunt::PlayerInfor::ShotOnHead); });
+    HuntedZombieControl::OnShootHead.Subscribe(this,
+                                               [this](bool isUser) { Score(isUser, &hunt::PlayerInfor::ShotOnHead); });
     HuntedZombieControl::OnShootBody.Subscribe(this, [this](bool isUser, bool gotKill) {
         if (gotKill) Score(isUser, &hunt::PlayerInfor::ShotOnBody);
     });

@@ -2,8 +2,8 @@
 
 #include "core/language/language_manager.hpp"
 #include "core/language/text_run_hozirontal.hpp"
-#include "core/scenes/load_scene_manager.hpp"
 #include "core/save/local_data_manager.hpp"
+#include "core/scenes/load_scene_manager.hpp"
 #include "core/toolbox/master.hpp"
 #include "economy/gold_mine/gold_factory_control.hpp"
 #include "economy/gold_mine/gold_mine_control.hpp"
