@@ -103,6 +103,13 @@
 #include "platform/engine/layout/layout.hpp"
 #include "social/chat/chat_data_manager.hpp"
 #include "social/chat/chat_manager.hpp"
+#include "social/players/other_user_map_control.hpp"
+#include "social/chat/home_chat_link.hpp"
+#include "social/chat/sub_channel_obj.hpp"
+#include "social/chat/sticker_panel.hpp"
+#include "social/chat/chat_message_view.hpp"
+#include "social/chat/chat_box_obj.hpp"
+#include "social/chat/chat_dialog.hpp"
 #include "social/players/change_user_ava_dialog.hpp"
 #include "social/players/change_user_name_dialog.hpp"
 #include "social/players/player_profile_dialog.hpp"
@@ -363,6 +370,13 @@ void RegisterSocial() {
     RegisterComponent<SearchWorldMapPanel>();
     RegisterComponent<UICanvas1WorldMap>();
     RegisterComponent<UICanvas3WorldMap>();
+    RegisterComponent<ChatDialog>();
+    RegisterComponent<ChatBoxObj>();
+    RegisterComponent<ChatMessageView>();
+    RegisterComponent<StickerPanel>();
+    RegisterComponent<SubChannelObj>();
+    RegisterComponent<HomeChatLink>();
+    RegisterComponent<OtherUserMapControl>();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "social/foreign_text.hpp"
+
 namespace gw {
 namespace {
 
@@ -56,9 +58,9 @@ std::optional<ChatLine> DissectMess(std::string_view sender, std::string_view pa
     if (!avaId) return std::nullopt;
 
     ChatLine line{.senderId = std::string(idAndName->before),
-                  .senderName = std::string(idAndName->after),
+                  .senderName = CleanForeignText(idAndName->after, maxNameLength),
                   .avaId = *avaId,
-                  .content = std::string(headAndContent->after)};
+                  .content = CleanForeignText(headAndContent->after, maxMessageLength)};
     if (kindAndAvatar->before != stickerMessSt) return line;
     const std::optional<Sticker> sticker = GetContentStickerMess(line.content);
     if (!sticker) return std::nullopt;

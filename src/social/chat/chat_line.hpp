@@ -18,7 +18,7 @@ struct Sticker {
     bool operator==(const Sticker&) const = default;
 };
 
-/// One message of a channel. It is well formed, but its ids and words are whatever another player sent.
+/// One message of a channel. Its name and content are fit to draw, but its ids are whatever another player sent.
 struct ChatLine {
     std::string senderId;
     std::string senderName;

@@ -1,8 +1,6 @@
 #include "ui/home/ui_main_menu_control.hpp"
 
-#include "core/language/language_manager.hpp"
 #include "core/language/text_run_hozirontal.hpp"
-#include "core/save/local_data_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
 #include "core/toolbox/master.hpp"
 #include "economy/gold_mine/gold_factory_control.hpp"
@@ -63,7 +61,6 @@ void UIMainMenuControl::BindButtons() {
 
 void UIMainMenuControl::OnStart() {
     NoticeEffectManager::SetSquareEffect(autoCollectBtn->GetObject());
-    quickChat->OnGetNewMessage(LocalDataManager::localUserName, LanguageManager::Translate({"general", "join chat"}));
 }
 
 void UIMainMenuControl::InitFocusUI() {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/scene/component.hpp"
+#include "social/chat/chat_line.hpp"
+
+namespace gw {
+
+class QuickChatTicker;
+
+/// Joins the home screen's chat button and ticker, on its own object, to the chat dialog.
+class HomeChatLink : public Component {
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void OnGetNewMessage(const ChatLine& line, const std::string& channel);
+    void ShowUnread(int count);
+
+    Handle<QuickChatTicker> ticker;
+    std::string lastChannelName;
+};
+
+}  // namespace gw
