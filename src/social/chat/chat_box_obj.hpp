@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "platform/engine/scene/pool.hpp"
 #include "platform/engine/scene/component.hpp"
+#include "platform/engine/scene/pool.hpp"
 #include "social/chat/chat_line.hpp"
 
 namespace gw {

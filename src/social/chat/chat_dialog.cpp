@@ -30,9 +30,12 @@ void PlayTap() {
 
 std::span<const std::string> SuggestedChannels(ChatRegion region) {
     switch (region) {
-        case ChatRegion::asia: return GameData().listAsiaDefaultChannels;
-        case ChatRegion::eu: return GameData().listEuDefaultChannels;
-        case ChatRegion::us: return GameData().listUsDefaultChannels;
+        case ChatRegion::asia:
+            return GameData().listAsiaDefaultChannels;
+        case ChatRegion::eu:
+            return GameData().listEuDefaultChannels;
+        case ChatRegion::us:
+            return GameData().listUsDefaultChannels;
     }
     return {};
 }

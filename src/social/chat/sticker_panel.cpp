@@ -31,8 +31,9 @@ void StickerPanel::OnCreate() {
         pageButtons->Child(page)->Get<Button>()->SetOnClick(this, [this, page] { OnClickPageBtn(page); });
     }
     for (int index = 0; index < Sticker::perPage; ++index) {
-        stickerButtons->Child(index)->Get<Button>()->SetOnClick(
-            this, [this, index] { OnClickSticker.Raise({currentStickerPgId, index}); });
+        stickerButtons->Child(index)->Get<Button>()->SetOnClick(this, [this, index] {
+            OnClickSticker.Raise({currentStickerPgId, index});
+        });
     }
 }
 

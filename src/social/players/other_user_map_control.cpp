@@ -69,7 +69,8 @@ void OtherUserMapControl::AddConstruction(ConstructionType type, Vec2 position, 
     Object* object = CityMap::AddLayout(city, "players/construction", position);
     object->name = NameOf(type);
     object->Find<Sprite>("body")->SetPicture(type.PictureName());
-    object->Find<Text>("name")->SetText(fmt::format("{} (Lv.{})", ConstructionManager::NameConstruction(type), level + 1));
+    object->Find<Text>("name")->SetText(
+        fmt::format("{} (Lv.{})", ConstructionManager::NameConstruction(type), level + 1));
     if (const std::string_view frames = OverlayOf(type); !frames.empty()) {
         StartTask(Master::PlayAnimationFPS(object->Find<Sprite>("overlay"), LoadFrames(frames), GameController::fPS,
                                            {.isLoop = true}));

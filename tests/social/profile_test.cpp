@@ -1,0 +1,119 @@
+#include "backend/account_test.hpp"
+#include "core/app/game_controller.hpp"
+#include "economy/cards/get_card_panel.hpp"
+#include "missions/mission_data_manager.hpp"
+#include "missions/records/record_manager.hpp"
+#include "platform/engine/canvas/button.hpp"
+#include "platform/engine/canvas/input_field.hpp"
+#include "social/players/change_user_name_dialog.hpp"
+#include "social/players/player_profile_manager.hpp"
+#include "social/players/user_name.hpp"
+#include "ui/dialogs/dialog.hpp"
+#include "ui/home/user_manager.hpp"
+
+namespace gw {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::MatchesRegex;
+using testing::Not;
+
+TEST(UserName, IsLettersOfAnyScriptDigitsAndUnderscores) {
+    for (const char* name : {"Tom_99", "Jürgen", "Ярослава_Мудрая1", "李雷"}) {
+        EXPECT_TRUE(IsValidUserName(name, "Old")) << name;
+    }
+    for (const char* name : {"", "Old", "unknow", "Tom 99", "Tom-99", "a€", "a\xff", "SeventeenLetters_"}) {
+        EXPECT_FALSE(IsValidUserName(name, "Old")) << name;
+    }
+}
+
+class Profiles : public AccountTest {
+protected:
+    /// Presses the rename dialog's button without letting a frame pass, so the check is still on its way.
+    static void AskForName(std::string_view name, std::string_view button) {
+        ChangeUserNameDialog::Instance->Find<InputField>("nameInput")->SetText(name);
+        ChangeUserNameDialog::Instance->Find<Button>(button)->Click();
+    }
+};
+
+TEST_F(Profiles, TheRecentListIsFilledUpAndEnteredOnlyOnce) {
+    StartAtHome();
+    const auto& ids = PlayerProfileManager::Instance->listRecentId;
+    Server().Set("Recent users", R"([{"id": "Ann"}, {"x": 1}, {"id": "Bob"}])");
+    PlayerProfileManager::InitListRecentUsers();
+    driver->Wait(0.2f);
+    ASSERT_EQ(ids.size(), 299u);
+    EXPECT_THAT(std::vector(ids.begin(), ids.begin() + 3), ElementsAre("Ann", "Bob", MatchesRegex("[A-Y]{10}")));
+    const std::string shared = Server().Get("Recent users").Text();
+    EXPECT_THAT(shared, testing::HasSubstr(CloudManager::UserId()));
+
+    PlayerProfileManager::InitListRecentUsers();
+    driver->Wait(0.2f);
+    EXPECT_EQ(Server().Get("Recent users").Text(), shared);
+    EXPECT_THAT(ids, Not(Contains(CloudManager::UserId())));
+
+    PlayerProfileManager::Instance->listRecentId.clear();
+    EXPECT_THAT(PlayerProfileManager::GetRandomNameId(), MatchesRegex("[A-Y]{8}"));
+}
+
+TEST_F(Profiles, ASlowAnswerDoesNotFillAnotherPlayersDialog) {
+    Driver& game = StartAtHome();
+    Server().Set("Users/Ann", R"({"userName": "Annie"})");
+    Dialog::OpenPlayerProfileDialog("Ann", "", 0);
+    Dialog::CloseAllCurrentDialogs();
+    // Read as a path, this id would be Ann's.
+    Dialog::OpenPlayerProfileDialog("Ann/", "Mallory", 0);
+    std::string waiter;
+    PlayerProfileManager::GetPlayerProfile("Ann", [&](bool, const auto& profile) { waiter = profile.playerName; });
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("playerProfileDialog/nameText"), "Mallory");
+    EXPECT_EQ(waiter, "Annie");
+}
+
+TEST_F(Profiles, ARenameIsPaidForInTheSaveThatStoresIt) {
+    Driver& game = StartAtHome([](LocalData& record) { record.userAssetData->Balance(CurrencyType::diamond) = 999; });
+    Dialog::OpenChangeUserNameDialog();
+    AskForName("Tom_99", "freeBtn");
+    Dialog::OpenSettingDialog();
+    const DialogBase* covering = Dialog::TopDialog();
+    game.Wait(0.5f);
+    EXPECT_EQ(SavedFile().userName, "Tom_99");
+    EXPECT_EQ(SavedFile().userAssetData->changeUserNameTimes, 0);
+    EXPECT_EQ(Dialog::TopDialog(), covering);
+
+    game.Back();
+    game.UntilVisible("changeUserNameDialog/diamondBtn");
+    AskForName("Poor", "diamondBtn");
+    game.Wait(0.5f);
+    EXPECT_EQ(LocalDataManager::localUserName, "Tom_99");
+    UserAssetManager::AddCurrenciesUser({CurrencyType::diamond, 1});
+    AskForName("Rich", "diamondBtn");
+    game.Wait(0.5f);
+    EXPECT_EQ(SavedFile().userName, "Rich");
+    EXPECT_EQ(SavedFile().userAssetData->Balance(CurrencyType::diamond), 0);
+
+    Dialog::OpenChangeUserNameDialog();
+    AskForName("Late", "diamondBtn");
+    GameController::ResetLocalDataAndState();
+    game.Wait(0.5f);
+    EXPECT_NE(LocalDataManager::localUserName, "Late");
+}
+
+TEST_F(Profiles, TwoRisesOfARecordAreOneReward) {
+    Driver& game = StartAtHome();
+    RecordManager::UpdateLuckyPersonRecord(1);
+    RecordManager::UpdateLuckyPersonRecord(1'000'000);
+    EXPECT_EQ(game.TextOf("avaBg"), "2");
+    game.Tap("avaBg");
+    EXPECT_FALSE(game.IsVisible("luck-record/progressText")) << "the top rank has no next";
+    EXPECT_EQ(game.TextOf("constructions-record/progressText"), "(1/3)");
+    game.Tap("luck-record/rankIcon");
+    game.Tap("normalBtn");
+    EXPECT_TRUE(GetCardPanel::IsShown());
+    EXPECT_THAT(MissionDataManager::Instance->recordData->rewardState, Not(Contains(true)));
+    EXPECT_EQ(game.TextOf("avaBg"), "");
+}
+
+}  // namespace
+}  // namespace gw

@@ -1,0 +1,160 @@
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include "backend/account_test.hpp"
+#include "core/media/load_source.hpp"
+#include "economy/gold_mine/factory_look.hpp"
+#include "platform/engine/canvas/button.hpp"
+#include "platform/engine/scene/scene_tree.hpp"
+#include "support/online_player.hpp"
+#include "support/server_process.hpp"
+
+namespace gw {
+namespace {
+
+using testing::HasSubstr;
+
+/// Real games against a real server.
+class SharedServer : public AccountTest {
+protected:
+    /// Of virtual time, which runs far ahead of the other game's.
+    static constexpr float patienceSeconds = 3000;
+
+    SharedServer() { options.serverUrl = server.Url(); }
+
+    void UntilChatShows(std::string_view text) {
+        const auto isShown = [&] {
+            return driver->IsVisible("chatBox") && driver->TextOf("chatBox").find(text) != std::string::npos;
+        };
+        driver->Until(isShown, text, patienceSeconds);
+    }
+
+    void Say(std::string_view text) {
+        driver->Wait(5);
+        driver->Tap("messageInput");
+        driver->Type(std::string(text) + "\n");
+        UntilChatShows(text);
+    }
+
+    void VisitSender() {
+        driver->Tap("visitBtn");
+        driver->UntilScene("OtherUserMap");
+        driver->UntilVisible("host");
+    }
+
+    static std::size_t FactoryCount() { return SceneTree::Root()->GetAll<FactoryLook>().size(); }
+
+    void LinkAs(std::string_view account) {
+        for (const char* id : {"avaBg", "changeUserNameBtn", "linkSocialBtn"}) driver->Tap(id);
+        driver->Type(account);
+        driver->Tap("passwordInput");
+        driver->Type("gold-dust");
+        driver->Tap("credentialDialog/confirmBtn");
+        driver->UntilGone("accountDialog/panel");
+        driver->Wait(1);
+    }
+
+    void AskForName(std::string_view name) {
+        for (const char* id : {"avaBg", "changeUserNameBtn", "nameInput"}) driver->Tap(id);
+        driver->Type(name);
+        driver->Tap("changeUserNameDialog/freeBtn");
+    }
+
+    void PlayAnn() {
+        StartAtHome([](LocalData& record) {
+            record.userAssetData->level = 11;
+            record.buildingData->upgradeNumber = {0, 2, 0, 0, 0, 4};
+        });
+        for (const char* id : {"avaBg", "changeUserAvaBtn", "avaBtn5", "changeAvaBtn", "userProfileDialog/closeBtn"}) {
+            driver->Tap(id);
+        }
+        LinkAs("ann");
+        AskForName("Annie");
+        driver->UntilGone("changeUserNameDialog/panel");
+        driver->Tap("userProfileDialog/closeBtn");
+        driver->Tap("openChatBtn");
+        Say("hello");
+        UntilChatShows("nice city");
+        driver->Tap("ava");
+        VisitSender();
+        EXPECT_EQ(driver->TextOf("host/levelText"), "Lv.4");
+    }
+
+    TempFolder serverFolder;
+    ServerProcess server{GOLDWALL_SERVER, serverFolder.Path(), "assets"};
+};
+
+TEST_F(SharedServer, TwoPlayersTalkAndVisitEachOther) {
+    const TempFolder annsFolder;
+    const pid_t ann = fork();
+    if (ann == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        options.dataFolder = annsFolder.Path();
+        EXPECT_NO_THROW(PlayAnn());
+        _exit(HasFailure());
+    }
+
+    options.seed = 2;
+    StartAtLevel(3);
+    driver->Until([&] { return driver->TextOf("openChatBtn") == "1"; }, "an unread message", patienceSeconds);
+    driver->Tap("openChatBtn");
+    UntilChatShows("hello");
+    driver->Tap("ava");
+    driver->UntilVisible("visitBtn");
+    EXPECT_EQ(driver->TextOf("playerProfileDialog/nameText"), "Annie");
+    EXPECT_EQ(driver->TryFind("playerProfileDialog/avaImage")->Get<Image>()->picture, LoadSource::Avatar(5));
+    VisitSender();
+    EXPECT_EQ(driver->TextOf("host"), "Annie Lv.12");
+    EXPECT_EQ(driver->TextOf("TechCenter"), "Tech Center (Lv.3)");
+    driver->Tap("homeBtn");
+    driver->UntilScene("MainMenu");
+
+    LinkAs("bob");
+    AskForName("Annie");
+    driver->UntilVisible("checkNameText");
+    EXPECT_THAT(driver->TextOf("checkNameText"), HasSubstr("taken"));
+    for (const char* id : {"changeUserNameDialog/closeBtn", "userProfileDialog/closeBtn", "openChatBtn"})
+        driver->Tap(id);
+    driver->Tap("openStickerPanelBtn");
+    driver->Tap("stickerBtn3");
+    driver->UntilVisible("ownSide/sticker");
+    Say("nice city");
+
+    int status = -1;
+    waitpid(ann, &status, 0);
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(SharedServer, AHostileClientBreaksNothingAndHidesNothing) {
+    const TempFolder folder;
+    online::OnlinePlayer mallory({.dataFolder = folder.Path(), .serverUrl = server.Url()});
+    const std::string id = mallory.SignInAsGuest();
+    std::string factories = R"({"tier": -4}, {"tier": "x"}, 7)";
+    for (int i = 0; i < 100; ++i) factories += R"(, {"tier": 99})";
+    const std::string record = R"({"userName": "<color=#f00>\n\u202eand a long tail",
+        "userAssetData": {"avaId": -3, "level": 2147483647}, "recordsData": {"recordRanks": [99, -99, 1.5, "x"]},
+        "buildingData": {"upgradeNumber": [-1, 1e30]}, "resourcesData": {"turbine": {"upgradeNumber": [1]}},
+        "goldMineData": {"listGoldFactory": [)" +
+                               factories + "]}}";
+    ASSERT_EQ(mallory.Write("Users/" + id, record), online::Status::Ok);
+    const auto chat = mallory.JoinChat("asia", id + "-<color=#f00>\nM", "World Channel");
+    const std::string huge = "t:-7|" + std::string(900, 'W');
+    for (const char* payload : {"junk", "st:0|99-99", "t:x|y", huge.c_str(), "t:999|<color=#f00>a\tb", "t:0|last"}) {
+        chat->Publish("World Channel", payload);
+    }
+    mallory.CatchUp();
+
+    Driver& game = StartAtHome();
+    game.Until([&] { return game.TextOf("openChatBtn") == "3"; }, "the history");
+    game.Tap("openChatBtn");
+    UntilChatShows("last");
+    EXPECT_EQ(game.TextOf("chatBox"), "<color=#f00> M " + std::string(200, 'W') + " <color=#f00>a b last");
+    game.Tap("ava");
+    VisitSender();
+    EXPECT_EQ(game.TextOf("host"), "<color=#f00>  an Lv.10001");
+    EXPECT_EQ(game.TextOf("Turbine"), "Wind Turbine (Lv.1)");
+    EXPECT_EQ(FactoryCount(), 58u);
+}
+
+}  // namespace
+}  // namespace gw

@@ -1,0 +1,99 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "core/save/player_prefs_manager.hpp"
+#include "core/scenes/load_scene_manager.hpp"
+#include "platform/engine/render/camera.hpp"
+#include "social/worldmap/object_on_world_map.hpp"
+#include "social/worldmap/search_world_map_panel.hpp"
+#include "social/worldmap/world_map_control.hpp"
+#include "social/worldmap/world_plan.hpp"
+#include "support/game_test.hpp"
+
+namespace gw {
+namespace {
+
+TEST(WorldPlan, HasRoomForEverybodyNearestFirst) {
+    const auto distance = [](Vec2 place) { return glm::length(place); };
+    for (const int campCount : {180, 300}) {
+        const WorldPlan plan = WorldPlan::Make(campCount, 299);
+        ASSERT_EQ(std::ssize(plan.camps), campCount);
+        ASSERT_EQ(std::ssize(plan.bases), 299);
+        EXPECT_TRUE(std::ranges::is_sorted(plan.camps, {}, distance));
+        EXPECT_TRUE(std::ranges::is_sorted(plan.bases, {}, distance));
+        EXPECT_LT(distance(plan.camps.back()) + 15, plan.Bounds().max.y) << "the camera must centre on the last camp";
+    }
+}
+
+class WorldMap : public GameTest {
+protected:
+    void Enter() {
+        driver->Tap("fastMenuBtn");
+        driver->Wait(1);
+        driver->Tap("fastWorldMapBtn");
+        driver->UntilScene("WorldMap");
+    }
+
+    static ZombieWorldMap& Camp(int order) { return *ZombieWorldMapControl::Instance->listZombie.at(order); }
+    static Vec2 CameraPlace() { return Camera::Instance->GetObject()->position; }
+};
+
+TEST_F(WorldMap, TheSearchHoldsStoredChoicesToTheirRangeAndTheNextVisitStartsThere) {
+    Driver& game = StartAtHome();
+    PlayerPrefsManager::SetWorldMapLevelSearch(5000);
+    PlayerPrefsManager::SetWorldMapTypeSearch(99);
+    Enter();
+    game.Tap("openSearchPanelBtn");
+    game.Tap("levelUpBtn");
+    EXPECT_EQ(game.TextOf("searchLevelText"), "Level (60/60)");
+    game.Tap("searchBtn");
+    EXPECT_EQ(CameraPlace(), Vec2(0, 0)) << "the last kind finds nothing";
+
+    game.Tap("openSearchPanelBtn");
+    game.Tap("typeBtn0");
+    game.Tap("levelDownBtn");
+    game.Tap("searchBtn");
+    const auto& found = dynamic_cast<ZombieWorldMap&>(*SearchWorldMapPanel::Instance->currentSelectedObj);
+    EXPECT_EQ(found.LevelRound(), 58);
+    EXPECT_TRUE(found.IsLoaded() && found.IsActive());
+    const Vec2 place = found.GetObject()->position;
+    EXPECT_LT(glm::distance(CameraPlace(), place), 0.01f);
+
+    game.Tap("backBtn");
+    game.UntilScene("MainMenu");
+    EXPECT_EQ(PlayerPrefsManager::WorldMapLevelSearch(), 58);
+    game.Wait(2);
+    Enter();
+    EXPECT_LT(glm::distance(CameraPlace(), place), 0.01f);
+    EXPECT_TRUE(Camp(0).IsLoaded()) << "seen on the first visit";
+    EXPECT_FALSE(Camp(0).IsActive()) << "far from the view";
+    EXPECT_FALSE(Camp(90).IsLoaded());
+}
+
+TEST_F(WorldMap, WhateverIsInViewIsSetUpOnceTheCameraStops) {
+    Driver& game = StartAtHome();
+    Enter();
+    for (int drags = 0; drags < 3; ++drags) game.Drag({600, 500}, {700, 1900});
+    game.Wait(2);
+    ASSERT_LT(CameraPlace().y, -40);
+    for (const auto* site : WorldMapControl::Instance->GetObject()->GetAll<ObjectOnWorldMap>()) {
+        if (Camera::View().Contains(site->GetObject()->position)) {
+            EXPECT_TRUE(site->Find("body")->IsActive());
+        }
+    }
+}
+
+TEST_F(WorldMap, AVisitToAMadeUpNeighbourLeadsBackToTheMap) {
+    Driver& game = StartAtHome();
+    Enter();
+    game.Tap(ConstructionWorldMapControl::Instance->otherPlayerBuilding[0]->Find("building"));
+    game.Tap("visitBtn");
+    game.UntilScene("OtherUserMap");
+    EXPECT_EQ(game.TextOf("host/levelText"), "Lv.1");
+    game.Tap("homeBtn");
+    game.UntilScene("WorldMap");
+}
+
+}  // namespace
+}  // namespace gw
