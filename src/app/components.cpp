@@ -89,6 +89,10 @@
 #include "events/calendar/events_dialog.hpp"
 #include "events/calendar/onl_events_manager.hpp"
 #include "events/calendar/panel_event_control.hpp"
+#include "events/gift_codes/redeem_gift_code_dialog.hpp"
+#include "events/gift_store/gift_store_control.hpp"
+#include "events/gift_store/potion_gift_control.hpp"
+#include "events/gift_store/tech_gift_control.hpp"
 #include "events/reels/reel.hpp"
 #include "events/slot_machine/slot_machine_control.hpp"
 #include "events/slot_machine/slot_machine_reward_dialog.hpp"
@@ -97,7 +101,12 @@
 #include "events/treasure/lucky_treasure_control.hpp"
 #include "events/wheel/event_data_manager.hpp"
 #include "events/wheel/noel_wheel_event_display.hpp"
+#include "missions/benefits/benefit_reward_control.hpp"
+#include "missions/benefits/daily_reward_base_control.hpp"
 #include "missions/benefits/daily_reward_data_manager.hpp"
+#include "missions/benefits/normal_reward_control.hpp"
+#include "missions/benefits/offline_dialog.hpp"
+#include "missions/benefits/online_reward_control.hpp"
 #include "missions/intro/tutorial_data_manager.hpp"
 #include "missions/mission_data_manager.hpp"
 #include "platform/engine/layout/layout.hpp"
@@ -350,6 +359,20 @@ void RegisterEvents() {
     RegisterComponent<LuckyTreasureControl>();
 }
 
+void RegisterGifts() {
+    RegisterComponent<BenefitRewardControl>();
+    RegisterComponent<DailyRewardControl>();
+    RegisterComponent<WeeklyRewardControl>();
+    RegisterComponent<OnlineRewardControl>();
+    RegisterComponent<NormalRewardControl>();
+    RegisterComponent<OfflineDialog>();
+    RegisterComponent<GiftStoreControl>();
+    RegisterComponent<TechGiftControl>();
+    RegisterComponent<DiamondGiftControl>();
+    RegisterComponent<PotionGiftControl>();
+    RegisterComponent<RedeemGiftCodeDialog>();
+}
+
 void RegisterSocial() {
     RegisterComponent<ChatDataManager>();
     RegisterComponent<ChatManager>();
@@ -393,6 +416,7 @@ void RegisterGameComponents() {
     RegisterHunt();
     RegisterMissions();
     RegisterEvents();
+    RegisterGifts();
     RegisterSocial();
 }
 

@@ -80,4 +80,10 @@ void CreditCard(const RewardCard& card) {
     AchiveCard(card);
 }
 
+OwedReward OweCards(RewardCards cards) {
+    return OwedReward([cards = std::move(cards)] {
+        for (const RewardCard& card : cards) CreditCard(card);
+    });
+}
+
 }  // namespace gw

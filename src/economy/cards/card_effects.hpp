@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/language/text_data.hpp"
+#include "core/save/owed_reward.hpp"
 #include "economy/cards/reward_card.hpp"
 #include "platform/device/geometry.hpp"
 
@@ -22,5 +23,7 @@ TextData GetInformationDescription(const RewardCard& card);
 void AchiveCard(const RewardCard& card, int coeff = 1, Vec2 from = {0, 0});
 /// Grants a card at once, with nothing to see.
 void CreditCard(const RewardCard& card);
+/// Owes cards that count as claimed before they are shown.
+OwedReward OweCards(RewardCards cards);
 
 }  // namespace gw

@@ -74,6 +74,12 @@ void RewardsView::MultipleRewardValue(float coeff, Elements exceptedItems) {
     }
 }
 
+Vec2 RewardsView::PositionOf(const RewardCard& card) const {
+    const std::vector<RewardElement> places = StripContents::Of(RewardCards{card}).listReward;
+    if (places.empty()) return GetObject()->WorldPosition();
+    return rewardElements[static_cast<std::size_t>(places.front())]->WorldPosition();
+}
+
 void RewardsView::ClaimAllReward(int coeff, Elements exceptedItems) const {
     // Copied first: a grant can complete a mission, whose listeners may refill this strip.
     const StripContents paid = contents;

@@ -18,6 +18,8 @@ public:
     void SetupRewards(std::span<const Currency> currencies, bool anim = false);
     void ResetValue() { Show({}, false); }
     const StripContents& Contents() const { return contents; }
+    /// The world position of the place that shows a card; the middle for energy, which has none.
+    Vec2 PositionOf(const RewardCard& card) const;
 
     /// Changes only what is shown.
     void MultipleRewardValue(float coeff, Elements exceptedItems = {});

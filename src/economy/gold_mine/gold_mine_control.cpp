@@ -13,6 +13,7 @@
 #include "economy/gold_mine/gold_factory_data_manager.hpp"
 #include "economy/gold_mine/gold_mine_upgrade_display.hpp"
 #include "economy/gold_mine/mine_progress.hpp"
+#include "events/gift_store/tech_gift_control.hpp"
 #include "missions/mission_data_manager.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/canvas/text.hpp"
@@ -37,7 +38,7 @@ constexpr float spotlightFadeSeconds = 0.5f;
 
 /// The gift store's second ad package comes with auto-collect too.
 RewardCards AutoCollectCards() {
-    return CardPackage::GetTotalCardsInPackage(GameData().listVideoRewardPgDatas[1].cardPackageId);
+    return TechGiftControl::PackageCards(1);
 }
 
 void EndSpotlight() {

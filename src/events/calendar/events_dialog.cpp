@@ -1,6 +1,7 @@
 #include "events/calendar/events_dialog.hpp"
 
 #include "events/calendar/event_countdown.hpp"
+#include "events/gift_store/gift_store_control.hpp"
 #include "events/slot_machine/slot_machine_control.hpp"
 #include "events/wheel/noel_wheel_event_display.hpp"
 #include "platform/engine/canvas/button.hpp"
@@ -13,6 +14,12 @@ template <class Panel>
 void GoToPanel() {
     Dialog::OnClickCloseDialog();
     Panel::Instance->OpenPanel();
+}
+
+template <int tab>
+void GoToStore() {
+    Dialog::OnClickCloseDialog();
+    GiftStoreControl::Instance->OpenOnTab(tab);
 }
 
 void Close() {
@@ -29,9 +36,9 @@ void Dialog::OpenEventsDialog(Action onSetup, Action onClose) {
 void EventsDialog::OnCreate() {
     DialogBase::OnCreate();
     OnlEventsManager& calendar = *OnlEventsManager::Instance;
-    SetupPackage(calendar.xDiamondEvent, "xDiamondBanner", Close);
-    SetupPackage(calendar.noelPotionEvent, "noelPotionBanner", Close);
-    SetupPackage(calendar.salePotionEvent, "salePotionBanner", Close);
+    SetupPackage(calendar.xDiamondEvent, "xDiamondBanner", GoToStore<GiftStoreControl::diamondTab>);
+    SetupPackage(calendar.noelPotionEvent, "noelPotionBanner", GoToStore<GiftStoreControl::potionTab>);
+    SetupPackage(calendar.salePotionEvent, "salePotionBanner", GoToStore<GiftStoreControl::potionTab>);
     SetupPackage(calendar.noelWheelEvent, "noelWheelBanner", GoToPanel<NoelWheelEventDisplay>);
     SetupPackage(calendar.dailyMissionEvent, "dailyMissionFridayBanner", Close);
     SetupPackage(calendar.slotMachineEvent, "slotMachineWednesdayBanner", GoToPanel<SlotMachineControl>);

@@ -10,12 +10,13 @@
 #include "economy/boosts/tech_data_manager.hpp"
 #include "economy/cards/card_effects.hpp"
 #include "economy/cards/get_card_panel.hpp"
-#include "events/reels/slide_in.hpp"
+#include "events/gift_store/gift_store_control.hpp"
 #include "events/treasure/lucky_spinner_control.hpp"
 #include "missions/mission_data_manager.hpp"
 #include "ui/dialogs/dialog.hpp"
 #include "ui/dialogs/normal_small_dialog.hpp"
 #include "ui/effects/notice_effect_manager.hpp"
+#include "ui/effects/slide_in.hpp"
 #include "ui/notices/notice_text.hpp"
 #include "ui/widgets/price_button.hpp"
 
@@ -44,6 +45,7 @@ void LuckyTreasureControl::OnCreate() {
     spinByDiamondBtn = paidSpin;
     spinByDiamondBtn->SetOnClick(this, &LuckyTreasureControl::AskForDiamonds);
     giftStoreBtn = Find<Button>("moreSpinsBtn");
+    giftStoreBtn->SetOnClick(this, [] { GiftStoreControl::Instance->OpenOnTab(GiftStoreControl::cardTab); });
     for (LuckySpinnerControl* spinner : GetObject()->GetAll<LuckySpinnerControl>()) {
         luckySpinner.emplace_back(spinner);
         spinner->OnStop.Subscribe(this, &LuckyTreasureControl::OnReelStop);

@@ -1,5 +1,6 @@
 #include "ui/home/camera_main_menu.hpp"
 
+#include "missions/benefits/normal_reward_control.hpp"
 #include "ui/home/main_menu_control.hpp"
 #include "ui/input/block_canvas.hpp"
 #include "ui/panels/full_size_panel_manager.hpp"
@@ -30,6 +31,7 @@ Task CameraMainMenu::FocusCameraMainScene() {
     co_await RealSeconds(slideInSeconds);
     BlockCanvas::UnblockAllInput();
     UnLockMoveCamera();
+    if (MainMenuControl::IsFirstVisit()) NormalRewardControl::Instance->ShowOfflineReward();
 }
 
 }  // namespace gw

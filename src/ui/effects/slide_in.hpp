@@ -5,7 +5,7 @@
 
 namespace gw {
 
-/// A machine's entrance: a part comes from `offset`, overshoots, and settles where its layout puts it.
+/// An entrance: a part comes from `offset`, overshoots, and settles where its layout puts it.
 inline void SlideIn(Object* part, Vec2 offset) {
     constexpr float seconds = 0.5f;
     Tween::KillAll(part);
