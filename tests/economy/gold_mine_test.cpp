@@ -68,6 +68,15 @@ TEST_F(GoldMineTest, ATierIsNotSoldBeforeEveryLineIsAtItsMaximumNorAtTheTop) {
     EXPECT_THAT(game.TextOf("inforFactoryDialog"), HasSubstr("Factory 2, tier 4"));
 }
 
+TEST_F(GoldMineTest, ATapJustUnderTheBubbleCollectsRatherThanOpeningThePanel) {
+    Driver& game = StartWith(1);
+    game.UntilVisible("factory0/collectBtn");
+    game.Wait(0.5f);
+    game.Tap(Camera::WorldToScreen().Point(game.TryFind("factory0/collectBtn")->WorldPosition()) - Vec2{30, 12});
+    EXPECT_EQ(Mine().listGoldFactory[0]->currentCapacity, 0);
+    EXPECT_FALSE(FullSizePanelManager::IsAnyOpen());
+}
+
 TEST_F(GoldMineTest, TheLevelGateTakesNoMoney) {
     Driver& game = StartWith(22, [](LocalData& record) { record.userAssetData->level = 8; });
     game.Tap("buildFactory");

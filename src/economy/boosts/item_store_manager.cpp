@@ -66,6 +66,7 @@ void ItemStoreManager::DisplayPanel(int tab) {
 
 void ItemStoreManager::ShowTab(int tab) {
     tabs->Select(tab);
+    Find("tabEffImage")->SetParent(tabs->Tab(tab));
     researchPage->SetActive(tab == researchTab);
     panelStore->SetActive(tab != researchTab);
     if (tab != researchTab) panelStore->Show(allCardTechTypes.at(tab - 1));

@@ -62,6 +62,10 @@ void PanelStoreTech::OnCreate() {
     Find<Toggle>("autoToggle")->OnValueChanged.Subscribe(this, &PanelStoreTech::OnSwitchAutoRun);
 }
 
+void PanelStoreTech::OnStart() {
+    NoticeEffectManager::SetSquareEffect(Find("autoToggle"));
+}
+
 void PanelStoreTech::OnUpdate() {
     if (isStale) Refresh();
 }

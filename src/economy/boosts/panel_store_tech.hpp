@@ -17,6 +17,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnEnable() override { isStale = true; }
     void OnUpdate() override;
 
