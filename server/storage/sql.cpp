@@ -10,6 +10,7 @@ namespace {
 constexpr int busyMilliseconds = 3000;
 
 void Check(int result, sqlite3* database) {
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw DamagedStorage(sqlite3_errmsg(database));
     if (result != SQLITE_OK) throw StorageError(sqlite3_errmsg(database));
 }
 

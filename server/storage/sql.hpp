@@ -20,6 +20,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The file is no sound database, so trying again will not help.
+class DamagedStorage : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
 /// The result of a statement, one row at a time.
 class Rows {
 public:

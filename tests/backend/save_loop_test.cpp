@@ -2,6 +2,8 @@
 #include "backend/cloud/pull_source_manager.hpp"
 #include "backend/game_data/cloud_common_data.hpp"
 #include "core/app/game_controller.hpp"
+#include "core/save/owed_reward.hpp"
+#include "core/scenes/load_scene_manager.hpp"
 #include "core/time/world_clock_manager.hpp"
 
 namespace gw {
@@ -82,16 +84,62 @@ TEST_F(Saving, AGameThatWouldNotLoadAgainIsNotUploaded) {
     EXPECT_EQ(CloudLevel(), "3");
 }
 
-TEST_F(Saving, ASaveWhoseSignInIsLostIsKeptBesideTheNewGuests) {
+TEST_F(Saving, ANewGuestCarriesOnAGameWhoseSignInOrDatabaseIsLost) {
     PlayToLevel(7);
-    std::filesystem::remove_all(dataFolder.Path() / "account");
-    Launch().UntilScene("MainMenu");
-    std::vector<int> levels;
-    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
-        if (!entry.path().filename().string().starts_with("orv.pkd")) continue;
-        levels.push_back(LocalData::Parse(*device::ReadFile(entry)).userAssetData->level);
+    const auto database = dataFolder.Path() / "services/services.db";
+    const std::function<void()> mishaps[] = {
+        [&] { std::filesystem::remove_all(dataFolder.Path() / "account"); },
+        [&] { std::filesystem::remove_all(database.parent_path()); },
+        [&] { std::filesystem::resize_file(database, 5000); },
+        [&] { ASSERT_FALSE(device::WriteFileAtomically(database, std::string(5000, 'x'))); },
+    };
+    for (const auto& mishap : mishaps) {
+        mishap();
+        RunOnce([&] {
+            driver->UntilScene("MainMenu");
+            EXPECT_EQ(Level(), 7);
+            EXPECT_EQ(CloudLevel(), "7");
+            EXPECT_EQ(SavedFile().userID, CloudManager::UserId());
+        });
     }
-    EXPECT_THAT(levels, testing::UnorderedElementsAre(0, 7));
+}
+
+TEST_F(Saving, WaitsForAnOwedRewardButNotForEver) {
+    StartAtLevel(3);
+    const auto claim = [] {
+        Level() += 1;
+        return OwedReward([] { Level() += 10; });
+    };
+    const OwedReward flying = claim();
+    driver->Wait(savePeriod + 5);
+    EXPECT_EQ(FileLevel(), 3);
+    flying.Pay();
+    driver->Wait(1);
+    EXPECT_EQ(FileLevel(), 14);
+
+    const OwedReward neverTapped = claim();
+    driver->Wait(savePeriod + 21);
+    EXPECT_EQ(FileLevel(), 25);
+    EXPECT_EQ(CloudLevel(), "25");
+
+    const OwedReward afterTheSave = claim();
+    CloudManager::SaveDataImmediately();
+    driver->Wait(2);
+    EXPECT_EQ(CloudLevel(), "25");
+    afterTheSave.Pay();
+    driver->Wait(1);
+    EXPECT_EQ(FileLevel(), 36);
+    EXPECT_EQ(CloudLevel(), "36");
+}
+
+TEST_F(Saving, ATakeoverDuringASceneSwitchEndsAtTheLoginPanel) {
+    StartAtLevel(3);
+    LoadSceneManager::LoadScene(SceneName::WorldMap);
+    Server().Set(RecordPath("lastDeviceID"), R"("elsewhere")");
+    driver->Wait(0.5f);
+    LoadSceneManager::LoadScene(SceneName::MainMenu);
+    driver->Wait(10);
+    EXPECT_TRUE(driver->CanTap("guestLoginBtn"));
 }
 
 TEST_F(Saving, LeavingDuringTheLoginKeepsTheTimeAway) {

@@ -4,9 +4,13 @@
 
 #include <gmock/gmock.h>
 
+#include "core/data/excel_manager.hpp"
 #include "core/data/json_helper.hpp"
+#include "core/time/date.hpp"
 #include "core/toolbox/random_no_repeat.hpp"
+#include "platform/device/files.hpp"
 #include "support/game_data_fixture.hpp"
+#include "support/temp_folder.hpp"
 
 namespace gw {
 namespace {
@@ -72,6 +76,15 @@ TEST(Master, VersionsCompareByNumericParts) {
     for (const char* bad : {"", "1", "1.", "1..2", "1.-2", "1.2b", "1.2.3.4.5", "1.99999999999"}) {
         EXPECT_EQ(Master::CheckVer("1.0", bad), std::nullopt) << bad;
     }
+}
+
+TEST(AuthoringFiles, AreWrittenUnderTheirExtensionAndReadBack) {
+    const TempFolder folder;
+    const Date date{.year = 2027, .month = 2, .day = 3};
+    JsonHelper::SaveJson(folder.Path() / "day", date);
+    EXPECT_EQ(JsonHelper::LoadJson<Date>(folder.Path() / "day"), date);
+    ASSERT_TRUE(ExcelManager::CreateExcelFile(folder.Path() / "prices", {"level", "gold"}, {{"1", "5"}, {"2", "8"}}));
+    EXPECT_EQ(device::ReadFile(folder.Path() / "prices.csv"), "level,gold\n1,5\n2,8\n");
 }
 
 TEST(JsonHelper, FormatsStructureButNotTheInsideOfStrings) {

@@ -14,9 +14,22 @@
 #include "ui/notices/notice_text.hpp"
 
 namespace gw {
+namespace {
+
+/// Nothing while no ad covers the screen.
+std::optional<double> SecondsLeftOfCard() {
+    for (const online::AdCard& card : Online().ads.VisibleCards()) {
+        if (card.kind != online::AdKind::Banner) return card.secondsLeft;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 void AdManager::Configure(const Attributes& attributes) {
     attributes.Read("test-unit", idRewardAndroidT);
+    attributes.Read("test-interstitial", idInterstitialAndroidT);
+    attributes.Read("test-banner", idBannerAndroidT);
 }
 
 void AdManager::OnCreate() {
@@ -35,6 +48,7 @@ void AdManager::ShowRewardAd(Action onDone) {
 
 void AdManager::RequestRewardBasedVideo() {
     online::AdCallbacks callbacks{
+        .onLoaded = [] { OnAdRewardReady.Raise(); },
         .onFailedToLoad = [](const std::string& message) { DebugManager::Log("no ad: " + message); },
         .onRewarded = Guard([this](const std::string&, int) { OnRewarded(); }),
         .onClosed = Guard([this] { OnClosed(); }),
@@ -65,14 +79,43 @@ void AdManager::OnClosed() {
     onAdRewarded = {};
     isRewardedVideoRunning = false;
     RequestRewardBasedVideo();
+    OnAdRewardClose.Raise();
+}
+
+void AdManager::RequestInterstitial() {
+    const std::string& unit = PullSourceManager::isDev ? Instance->idInterstitialAndroidT : GameData().idInterstitial;
+    Instance->interstitial = Online().ads.Load(online::AdKind::Interstitial, unit);
+}
+
+void AdManager::ShowInterstitial() {
+    AdManager& self = *Instance;
+    if (!self.interstitial || !self.interstitial->IsLoaded()) return RequestInterstitial();
+    self.interstitial->Show();
+    self.StartTask(self.ShowCard());
+}
+
+void AdManager::RequestBanner() {
+    DestroyBanner();
+    AdManager& self = *Instance;
+    const auto show = self.Guard([] { Instance->Find("adBanner")->SetActive(true); });
+    self.banner = Online().ads.Load(online::AdKind::Banner, self.idBannerAndroidT, {.onLoaded = show});
+}
+
+void AdManager::HideBanner() {
+    if (Instance->banner) Instance->banner->Hide();
+    Instance->Find("adBanner")->SetActive(false);
+}
+
+void AdManager::DestroyBanner() {
+    HideBanner();
+    Instance->banner.reset();
 }
 
 Task AdManager::ShowCard() {
     Object* card = Find("adCard");
     card->SetActive(true);
-    while (!Online().ads.VisibleCards().empty()) {
-        const double secondsLeft = Online().ads.VisibleCards().front().secondsLeft;
-        card->Find<Text>("adSeconds")->SetText(fmt::format("{:.0f}", std::ceil(secondsLeft)));
+    while (const std::optional<double> secondsLeft = SecondsLeftOfCard()) {
+        card->Find<Text>("adSeconds")->SetText(fmt::format("{:.0f}", std::ceil(*secondsLeft)));
         co_await NextFrame();
     }
     card->SetActive(false);

@@ -5,6 +5,7 @@
 #include "core/app/internet_checker.hpp"
 #include "core/app/online.hpp"
 #include "core/save/local_data_manager.hpp"
+#include "core/save/owed_reward.hpp"
 #include "core/scenes/load_scene_manager.hpp"
 #include "core/time/world_clock_manager.hpp"
 #include "ui/home/main_menu_control.hpp"
@@ -13,6 +14,8 @@ namespace gw {
 namespace {
 
 constexpr float saveSeconds = 15;
+/// Longer than any reward takes to arrive by itself; one that waits for a tap may never do so.
+constexpr float owedPatienceSeconds = 20;
 constexpr std::size_t defaultNameLength = 8;
 
 /// False when there is no game to save yet. A file that cannot be written is all the more reason to upload.
@@ -21,6 +24,13 @@ bool SaveLocally() {
     UserAssetManager::Instance->data->isNoAds = true;
     LocalDataManager::StampAndSave();
     return true;
+}
+
+/// A save made while a reward is owed holds the claim without the reward, and a crash would leave it so.
+Task UntilNothingIsOwed() {
+    const double deadline = Time::RealSeconds() + owedPatienceSeconds;
+    co_await Until([deadline] { return !OwedReward::IsAnyOwed() || Time::RealSeconds() >= deadline; });
+    OwedReward::SettleAll();
 }
 
 bool AllowsUpload(SyncResult owner) {
@@ -104,6 +114,7 @@ void CloudManager::SaveDataImmediately() {
 
 Task CloudManager::SaveAndUpload(SyncResult& result) {
     result = SyncResult::Failed;
+    OwedReward::SettleAll();
     if (!SaveLocally()) co_return;
     AutoSyncData();
     co_await RecordSync::SyncDownLastUserDevice(result);
@@ -122,6 +133,7 @@ void CloudManager::StopAutoSyncData() {
 Task CloudManager::SavePeriodically() {
     for (;;) {
         co_await RealSeconds(saveSeconds);
+        co_await UntilNothingIsOwed();
         SaveData();
     }
 }
@@ -132,6 +144,11 @@ Task CloudManager::DoSaveOnl() {
         co_await RecordSync::SyncDownLastUserDevice(result);
         if (result != SyncResult::Failed) break;
         co_await PauseBeforeRetry(failures);
+    }
+    if (OwedReward::IsAnyOwed()) {
+        co_await UntilNothingIsOwed();
+        // The file must never be older than the record.
+        SaveLocally();
     }
     if (AllowsUpload(result)) co_await RecordSync::PushAllUserData(result);
 }

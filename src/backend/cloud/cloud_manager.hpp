@@ -41,7 +41,7 @@ public:
     static void SaveData();
     /// The same, and the next periodic save comes a full period later.
     static void SaveDataImmediately();
-    /// Saves at once and tries the upload once, for a caller that must know whether it arrived.
+    /// Credits what is owed, saves and tries the upload once, for a caller that must know whether it arrived.
     static Task SaveAndUpload(SyncResult& result);
     /// Starts the periodic saves afresh.
     static void AutoSyncData();

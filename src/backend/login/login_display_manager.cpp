@@ -46,6 +46,15 @@ Task ActionOnHaveMaintainGame() {
     Engine::Quit();
 }
 
+/// A game whose sign-in is gone has no other way back to its player, so the new guest carries it on. Its name may
+/// still be the old account's.
+void InheritLocalGame() {
+    if (LocalDataManager::localUserId == LocalData::unknownUser) return;
+    LocalDataManager::localUserId = CloudManager::UserId();
+    LocalDataManager::localUserName = CloudManager::DefaultName();
+    LocalDataManager::SaveLocalData();
+}
+
 /// Dismissing the box is trying again too.
 Task OfferRetryOrExit(bool isDamaged) {
     const auto preset = [isDamaged](NormalSmallDialog& box) {
@@ -99,8 +108,6 @@ Task LoginDisplayManager::Admit() {
     } else if (CloudManager::IsSignedIn()) {
         co_await EnterGame();
     } else if (GameController::timesAtLoginScene == 1) {
-        // A save whose sign-in is gone may be the only copy of that game, and the new guest's would replace it.
-        LocalDataManager::KeepAside();
         co_await SignInAsGuest();
     } else {
         ShowLoginPanel();
@@ -130,8 +137,10 @@ Task LoginDisplayManager::SignInAsGuest() {
     InteractiveAllLoginBtns(false);
     co_await CloudManager::AnonymousSignIn();
     if (CloudManager::IsSignedIn()) {
+        InheritLocalGame();
         co_await EnterGame();
     } else {
+        LocalDataManager::KeepAside();
         ShowLoginPanel();
         loginError->SetActive(true);
     }

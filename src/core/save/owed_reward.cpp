@@ -22,6 +22,10 @@ bool OwedReward::Take() const {
     return std::erase(debts, debt.lock()) > 0;
 }
 
+bool OwedReward::IsAnyOwed() {
+    return !debts.empty();
+}
+
 void OwedReward::SettleAll() {
     // One at a time, since crediting one can owe another.
     while (!debts.empty()) {

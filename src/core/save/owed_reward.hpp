@@ -7,8 +7,9 @@
 namespace gw {
 
 /// A reward that the records already count as claimed, while it is still being shown: flying, spinning, lying on a
-/// card. It is credited exactly once: when its screen pays it, or else as the scene ends or the player leaves the game.
-/// It is forgotten when the records are replaced. Copies name the same debt, and dropping them all does not end it.
+/// card. It is credited exactly once: when its screen pays it, or else as the scene ends, the player leaves the game
+/// or a save can wait no longer. It is forgotten when the records are replaced. Copies name the same debt, and dropping
+/// them all does not end it.
 class OwedReward {
 public:
     /// Nothing owed.
@@ -23,6 +24,7 @@ public:
     /// as by a fly-in, which owes it anew.
     [[nodiscard]] bool Take() const;
 
+    static bool IsAnyOwed();
     static void SettleAll();
     static void DropAll();
 

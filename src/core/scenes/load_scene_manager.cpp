@@ -29,6 +29,8 @@ void LoadSceneManager::OnCreate() {
 void LoadSceneManager::LoadScene(SceneName scene, LoadBackground background, bool isFade, Action onDone) {
     auto& requests = Instance->requests;
     if (!requests.empty() && requests.back().scene == scene) return;
+    // The game that asks is over: it must not lead past the login into a scene without a player.
+    if (!requests.empty() && requests.back().scene == SceneName::LoginScene) return;
     requests.push_back({scene, background, isFade, std::move(onDone)});
     if (requests.size() == 1) Instance->StartTask(Instance->Switch());
 }

@@ -23,7 +23,8 @@ public:
     /// The scene that the latest completed switch left.
     static inline SceneName LastScene = SceneName::FirstScene;
 
-    /// A request for the scene that is already being loaded is ignored; any other waits its turn.
+    /// A request for the scene that is already being loaded is ignored, and so is one on the way to the login;
+    /// any other waits its turn.
     static void LoadScene(SceneName scene, LoadBackground background = LoadBackground::Second, bool isFade = true,
                           Action onDone = {});
     static SceneName CurrentScene() { return ActiveScene(); }

@@ -4,7 +4,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/device/files.hpp"
+
 namespace gw::online {
+namespace {
+
+/// There is no operator to mend a damaged database, and the player's game is in the local save too.
+std::unique_ptr<server::Service> MakeService(const server::ServiceOptions& options, server::Worker& worker) {
+    try {
+        return std::make_unique<server::Service>(options, worker.Poster());
+    } catch (const server::DamagedStorage&) {
+        if (!device::SetAside(options.dataFolder)) throw;
+        return std::make_unique<server::Service>(options, worker.Poster());
+    }
+}
+
+}  // namespace
 
 EmbeddedTransport::EmbeddedTransport(server::ServiceOptions options) : options(std::move(options)) {
     worker.Run([this] { Start(); });
@@ -67,7 +82,7 @@ bool EmbeddedTransport::Start() {
         return false;
     }
     try {
-        if (!service) service = std::make_unique<server::Service>(options, worker.Poster());
+        if (!service) service = MakeService(options, worker);
     } catch (const std::exception& error) {
         if (std::exchange(failure, error.what()) != error.what()) {
             std::cerr << "The services in " << options.dataFolder << " cannot start: " << failure << '\n';
