@@ -157,11 +157,11 @@ TEST_F(HomeTest, AnUpdateBonusIsOfferedUntilClaimedAndAgainForAnotherAccount) {
     for (const int balance : {80, 110}) {
         Wallet().lastVer = "0.9.0";
         ArriveAgain();
-        EXPECT_EQ(game.TextOf("settingBtn"), "1");
+        EXPECT_EQ(game.TextOf("settingBtn"), "2");  // The news, and the welcome gift code.
         game.Tap("getRewardNoticeTextBtn");
         game.Wait(3);
         EXPECT_EQ(Wallet().Balance(diamond), balance);
-        EXPECT_EQ(game.TextOf("settingBtn"), "");
+        EXPECT_EQ(game.TextOf("settingBtn"), "1");
 
         game.Tap("settingBtn");
         game.Tap("newsBtn");
