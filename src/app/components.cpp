@@ -107,7 +107,14 @@
 #include "missions/benefits/normal_reward_control.hpp"
 #include "missions/benefits/offline_dialog.hpp"
 #include "missions/benefits/online_reward_control.hpp"
+#include "missions/daily/daily_mission_control.hpp"
+#include "missions/daily/progress_daily_mission_dialog.hpp"
+#include "missions/guides/main_mission_content.hpp"
+#include "missions/intro/tutorial_control.hpp"
 #include "missions/intro/tutorial_data_manager.hpp"
+#include "missions/main/complete_main_mission_dialog.hpp"
+#include "missions/main/main_mission_element_view.hpp"
+#include "missions/main/main_mission_manager.hpp"
 #include "missions/mission_data_manager.hpp"
 #include "platform/engine/layout/layout.hpp"
 #include "social/chat/chat_box_obj.hpp"
@@ -244,6 +251,7 @@ void RegisterHome() {
     RegisterComponent<InformationControl>();
     RegisterComponent<SettingDialog>();
     RegisterComponent<LanguageDialog>();
+    RegisterComponent<LanguageGrid>();
     RegisterComponent<UpdateNewsDialog>();
     RegisterComponent<NewsControl>();
 }
@@ -342,6 +350,13 @@ void RegisterMissions() {
     RegisterComponent<DailyRewardDataManager>();
     RegisterComponent<MissionDataManager>();
     RegisterComponent<TutorialDataManager>();
+    RegisterComponent<TutorialControl>();
+    RegisterComponent<MainMissionContent>();
+    RegisterComponent<MainMissionManager>();
+    RegisterComponent<MainMissionElementView>();
+    RegisterComponent<CompleteMainMissionDialog>();
+    RegisterComponent<DailyMissionControl>();
+    RegisterComponent<ProgressDailyMissionDialog>();
 }
 
 void RegisterEvents() {

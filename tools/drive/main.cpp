@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     command
         .add_option_function<std::string>(
             "--record", [&](const std::string& file) { options.editRecord = RecordFromFile(file); },
-            "Start from this player record; what it leaves out is a new player's")
+            "Start from this player record; what it leaves out is a new player's, after the intro")
         ->check(CLI::ExistingFile);
     command.footer("Commands:\n" + DescribeCommands() +
                    "  restart [SECONDS]           close the game, and start it again that much later\n");

@@ -170,6 +170,15 @@ void Driver::Back() {
     Send({.type = EventType::Back});
 }
 
+void Driver::PassIntro() {
+    for (const char* id :
+         {"acceptPolicyBtn", "euToggle", "acceptRegion", "skipBtn", "storyNextBtn", "storyNextBtn", "storyNextBtn"}) {
+        UntilVisible(id);
+        Tap(id);
+    }
+    UntilGone("lockInputTut");
+}
+
 void Driver::Away(double seconds) {
     Send({.type = EventType::Background});
     device.Advance(seconds);

@@ -61,6 +61,8 @@ public:
     /// Types into the input field that has the keyboard. A line break is Enter, and a backspace character erases.
     void Type(std::string_view text);
     void Back();
+    /// Takes a new player through the intro by the shortest way, choosing Europe.
+    void PassIntro();
     /// Minimises the window for a while.
     void Away(double seconds);
     /// Queues one event and runs a frame.

@@ -45,6 +45,7 @@ void StartAsGuest(const RecordEdit& edit, std::chrono::sys_seconds now) {
 
 RecordEdit RecordFromFile(const std::filesystem::path& file) {
     return [file](LocalData& record) {
+        SkipIntro(record);
         auto json = nlohmann::json::parse(record.Print());
         json.merge_patch(nlohmann::json::parse(device::ReadFile(file).value_or("")));
         record = LocalData::Parse(json.dump());

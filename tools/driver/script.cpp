@@ -88,6 +88,7 @@ const Command commands[] = {
      [](Driver& driver, Arguments& in) { driver.Zoom(screenSize / 2.0f, in.Next<float>()); }},
     {"type TEXT", "type into the active field", [](Driver& driver, Arguments& in) { driver.Type(in.Rest()); }},
     {"back", "press Escape", [](Driver& driver, Arguments&) { driver.Back(); }},
+    {"intro", "go through a new player's intro", [](Driver& driver, Arguments&) { driver.PassIntro(); }},
     {"away SECONDS", "minimise the window", [](Driver& driver, Arguments& in) { driver.Away(in.Next<double>()); }},
     {"ls", "list what is visible", [](Driver& driver, Arguments&) { fmt::print("{}", driver.List()); }},
     {"expect ID TEXT", "fail unless its text contains this", Expect},

@@ -35,6 +35,7 @@ void BotViewPanel::OnCreate() {
 }
 
 void BotViewPanel::OpenBotViewPanel(Component* content, TextData title) {
+    OnOpen.Raise();
     isOpenBotViewPanel = true;
     CameraController::LockMoveCamera();
     for (Object* child : contents->Children()) child->SetActive(false);

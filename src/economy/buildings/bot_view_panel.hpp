@@ -18,6 +18,8 @@ using BuildPrices = std::array<Number, 2>;
 /// The home scene's bottom sheet. While it is open the map holds still, with the spotlight on the sheet's subject.
 class BotViewPanel : public Singleton<BotViewPanel> {
 public:
+    static inline Event<> OnOpen;
+
     /// False also in a scene that has none.
     static bool IsOpen() { return Instance && Instance->isOpenBotViewPanel; }
 

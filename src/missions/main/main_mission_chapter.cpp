@@ -144,6 +144,19 @@ bool MainMissionChapter::IsDoneMission(int order, const MainMissionData& progres
     return progress.currentMainMissionValue.at(order) >= MileStone(order);
 }
 
+bool MainMissionChapter::CanClaim(int order, const MainMissionData& progress) const {
+    return IsDoneMission(order, progress) && !progress.isGetMainMissionReward.at(order);
+}
+
+std::optional<int> MainMissionChapter::CurrentQuickMission(const MainMissionData& progress) const {
+    std::optional<int> firstUnclaimed;
+    for (int order = 0; order < tasksPerChapter; ++order) {
+        if (CanClaim(order, progress)) return order;
+        if (!firstUnclaimed && !progress.isGetMainMissionReward[order]) firstUnclaimed = order;
+    }
+    return firstUnclaimed;
+}
+
 std::string MainMissionChapter::ProcessText(int order, const MainMissionData& progress) const {
     const int value = progress.currentMainMissionValue.at(order);
     if (!(shortFormOrders & ShortForm(order))) return fmt::format("{}/{}", value, MileStone(order));

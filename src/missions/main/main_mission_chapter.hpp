@@ -53,6 +53,9 @@ struct MainMissionChapter {
     int MileStone(int order) const { return Stats().mileStone.at(order); }
     std::optional<int> OrderOf(MissionTask task) const;
     bool IsDoneMission(int order, const MainMissionData& progress) const;
+    bool CanClaim(int order, const MainMissionData& progress) const;
+    /// The first task that can be claimed, or else the first that is unclaimed. Nothing once all are claimed.
+    std::optional<int> CurrentQuickMission(const MainMissionData& progress) const;
     /// "3/5".
     std::string ProcessText(int order, const MainMissionData& progress) const;
 };

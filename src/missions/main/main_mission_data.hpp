@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -17,8 +18,10 @@ struct MainMissionData {
     std::array<bool, tasksPerChapter> isGetMainMissionReward{};
     bool isShowMainMissionReward = false;  ///< The chapter's own reward is being handed out.
 
-    /// Clears everything but the chapter number.
-    void ResetMainMission() { *this = {.currentMainMissionChapter = currentMainMissionChapter}; }
+    /// Clears the tasks for the next chapter, if there is one.
+    void MoveToNextChapter() {
+        *this = {.currentMainMissionChapter = std::min(currentMainMissionChapter + 1, chapterCount)};
+    }
 
     static void Fields(auto& field) {
         field("currentMainMissionChapter", &MainMissionData::currentMainMissionChapter);

@@ -6,6 +6,7 @@
 #include "core/toolbox/master.hpp"
 #include "core/toolbox/tween_manager.hpp"
 #include "economy/resources/resources_data_manager.hpp"
+#include "missions/guides/main_mission_content.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/canvas/text.hpp"
 #include "social/worldmap/object_on_world_map.hpp"
@@ -64,7 +65,7 @@ void UICanvas1WorldMap::BindButtons() {
 }
 
 void UICanvas1WorldMap::OnStart() {
-    NoticeEffectManager::SetFingerPointerCV(openSearchPanelBtn);
+    if (!MainMissionContent::KillZombiesGuide3()) NoticeEffectManager::SetFingerPointerCV(openSearchPanelBtn);
     OnTimeEnergyChange(UserAssetManager::Instance->data->energyTime);
     SetEnergyTurbo(IsBloodBoosting());
     UpdateDisplayEnergy();

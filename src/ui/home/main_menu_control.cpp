@@ -16,7 +16,7 @@ void MainMenuControl::OnStart() {
     OnTechAndConstructorEffect.Raise();
     AfterTechsAndConstructorEffectSetup.Raise();
     SetUpAllFactories.Raise();
-    if (IsFirstVisit()) OnStartTutorial.Raise();
+    if (IsFirstVisit()) return OnStartTutorial.Raise();
     OnInitScene.Raise(false);
 }
 

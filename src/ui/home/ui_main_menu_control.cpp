@@ -14,7 +14,6 @@
 #include "ui/effects/notice_effect_manager.hpp"
 #include "ui/home/quick_chat_ticker.hpp"
 #include "ui/home/tech_infor_board.hpp"
-#include "ui/panels/full_size_panel_manager.hpp"
 
 namespace gw {
 namespace {
@@ -41,7 +40,6 @@ void UIMainMenuControl::OnCreate() {
     autoCollectHint = {.target = Find("autoCollectFactory"), .hasFinger = true};
     missionHint = {.target = quickMissionBg->GetObject()};
 
-    FullSizePanelManager::DisplayAllUI.Subscribe(this, [this] { quickMission->SetActive(true); });
     GoldMineControl::OnAutoCollectChangeTime.Subscribe(this, &UIMainMenuControl::ActionOnTimeAutoCollectChange);
     OnlEventsManager::OnMinTimeEventRun.Subscribe(this, &UIMainMenuControl::UpdateMinTime);
     OnlEventsManager::OnHasNoEvent.Subscribe(this, [this] { eventTimeText->SetText(""); });

@@ -34,24 +34,22 @@ void Dialog::OpenLanguageDialog(Action onSetup, Action onClose) {
     OpenDialog(LanguageDialog::Instance, "01_ClickNext", {onSetup}, {onClose});
 }
 
-void LanguageDialog::OnCreate() {
-    DialogBase::OnCreate();
-    contentLanguage = Find("contentLanguage");
+void LanguageGrid::OnCreate() {
     for (std::size_t i = 0; i < LanguageManager::listLanguage.size(); ++i) AddLanguageBtn(i);
-    LanguageManager::OnChangeLanguage.Subscribe(this, &LanguageDialog::SetHighLightLanguageBtn);
+    LanguageManager::OnChangeLanguage.Subscribe(this, &LanguageGrid::SetHighLightLanguageBtn);
 }
 
-void LanguageDialog::AddLanguageBtn(std::size_t index) {
-    auto* button = Instantiate<Button>("settings/language_button", contentLanguage);
+void LanguageGrid::AddLanguageBtn(std::size_t index) {
+    auto* button = Instantiate<Button>("settings/language_button", GetObject());
     button->GetObject()->name = LanguageManager::listLanguage[index];
     button->Find<Text>("label")->SetText(LanguageManager::listRealName[index]);
     if (!IsAvailable(index)) button->picture = button->disabledPicture;
     button->SetOnClick(this, [index] { Choose(index); });
 }
 
-void LanguageDialog::SetHighLightLanguageBtn() {
+void LanguageGrid::SetHighLightLanguageBtn() {
     const std::string current = PlayerPrefsManager::Language();
-    for (Object* button : contentLanguage->Children()) button->Find("chosenFrame")->SetActive(button->name == current);
+    for (Object* button : GetObject()->Children()) button->Find("chosenFrame")->SetActive(button->name == current);
 }
 
 }  // namespace gw

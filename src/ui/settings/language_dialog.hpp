@@ -4,16 +4,18 @@
 
 namespace gw {
 
-/// A button for each language, with a frame that follows the one in use.
-class LanguageDialog : public Singleton<LanguageDialog, DialogBase> {
+/// Fills its grid with a button for each language, with a frame that follows the one in use.
+class LanguageGrid : public Component {
 protected:
     void OnCreate() override;
+    void OnEnable() override { SetHighLightLanguageBtn(); }
 
 private:
     void AddLanguageBtn(std::size_t index);
     void SetHighLightLanguageBtn();
-
-    Handle<Object> contentLanguage;
 };
+
+/// A window round a LanguageGrid.
+class LanguageDialog : public Singleton<LanguageDialog, DialogBase> {};
 
 }  // namespace gw
