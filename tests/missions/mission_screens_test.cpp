@@ -283,8 +283,9 @@ TEST_F(MissionScreensTest, OnAFridayTheTenthDailyMissionPaysTwentyfoldButItsDiam
         record.userAssetData->listCurrency[1] = 1000;
         record.userAssetData->level = 30;
     });
-    driver->Tap("dailyMissionBtn");
-    EXPECT_TRUE(driver->IsVisible("fridayPanel"));
+    driver->Tap("eventsBtn");
+    driver->Tap("dailyMissionFridayBanner/gotoBtn");
+    driver->UntilVisible("fridayPanel", 2);
     driver->Tap("dailyMissionDialog/adsBtn");
     driver->UntilVisible("dailyMissionDialog/claimBtn");
     const StripContents reward = driver->TryFind("dailyMissionDialog/rewardsView")->Get<RewardsView>()->Contents();

@@ -4,6 +4,7 @@
 #include "events/gift_store/gift_store_control.hpp"
 #include "events/slot_machine/slot_machine_control.hpp"
 #include "events/wheel/noel_wheel_event_display.hpp"
+#include "missions/daily/daily_mission_control.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "ui/dialogs/dialog.hpp"
 
@@ -22,8 +23,8 @@ void GoToStore() {
     GiftStoreControl::Instance->OpenOnTab(tab);
 }
 
-void Close() {
-    Dialog::OnClickCloseDialog();
+void GoToDailyMission() {
+    Dialog::OnClickCloseDialog(DailyMissionControl::OpenMission);
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ void EventsDialog::OnCreate() {
     SetupPackage(calendar.noelPotionEvent, "noelPotionBanner", GoToStore<GiftStoreControl::potionTab>);
     SetupPackage(calendar.salePotionEvent, "salePotionBanner", GoToStore<GiftStoreControl::potionTab>);
     SetupPackage(calendar.noelWheelEvent, "noelWheelBanner", GoToPanel<NoelWheelEventDisplay>);
-    SetupPackage(calendar.dailyMissionEvent, "dailyMissionFridayBanner", Close);
+    SetupPackage(calendar.dailyMissionEvent, "dailyMissionFridayBanner", GoToDailyMission);
     SetupPackage(calendar.slotMachineEvent, "slotMachineWednesdayBanner", GoToPanel<SlotMachineControl>);
     OnlEventsManager::OnInitEventDone.Subscribe(this, &EventsDialog::InitEvents);
 }

@@ -16,12 +16,12 @@ namespace {
 
 constexpr Vec2 highlightMargin{24, 24};
 
-void OpenMission() {
+}  // namespace
+
+void DailyMissionControl::OpenMission() {
     if (MissionDataManager::IsDoneAllDailyMission()) return NoticeText::ShowFlashText("events", "full daily mission");
     Dialog::OpenDailyMissionDialog();
 }
-
-}  // namespace
 
 void DailyMissionControl::OnCreate() {
     missionBtn = Find<Button>("dailyMissionBtn");
