@@ -15,6 +15,7 @@
 #include "core/scenes/load_scene_manager.hpp"
 #include "economy/resources/resources_data_manager.hpp"
 #include "platform/engine/random.hpp"
+#include "platform/engine/render/camera.hpp"
 #include "support/game_test.hpp"
 
 namespace gw {
@@ -158,6 +159,47 @@ TEST_F(Battle, TwoTopSoldiersMergeIntoATankThatJoinsTheTeam) {
     EXPECT_TRUE(game.IsVisible("tankSlot0/tank"));
     EXPECT_EQ(Army().data->listOrderHeavyTanksInBattle, std::vector{0});
     EXPECT_EQ(std::ranges::count(Army().data->listOrderSolidersInBattle, BattleData::emptyPlace), 12);
+}
+
+TEST_F(Battle, TheTeamChosenInTheBarrackFightsAndStrengthensTheWall) {
+    Driver& game = StartAtHome([](LocalData& record) {
+        Veteran(record);
+        for (const int id : {1, 4, 6}) {
+            const HeavyTankData tank{.id = id, .level = id, .tier = 3};
+            record.battleData->listHeavyTanksData.push_back(std::make_shared<HeavyTankData>(tank));
+        }
+        record.battleData->listOrderHeavyTanksInBattle = {1};
+    });
+    // The roster lists the highest level first.
+    for (const char* id : {"powerTeamBg", "changeTeamBtn", "tank0", "tank1", "tank2", "changeTeamBtn"}) game.Tap(id);
+    Fight(0);
+    EXPECT_EQ(game.TryFind("tankSlot0/tank")->Get<HeavyTankBattleFieldControl>()->Id(), 6);
+    EXPECT_EQ(game.TryFind("tankSlot1/tank")->Get<HeavyTankBattleFieldControl>()->Id(), 1);
+    EXPECT_FALSE(game.IsVisible("tankSlot2/tank"));
+    const int teamHp = HeavyTanksStats::FullStats(6, 3, 6).hp + HeavyTanksStats::FullStats(1, 3, 1).hp;
+    EXPECT_EQ(WallBattleFieldControl::Instance->Health().hp, static_cast<int>(Army().GetHpWall()) + teamHp);
+}
+
+TEST_F(Battle, TheFrontRowOpensFireOnZombiesThatAreInSight) {
+    constexpr float topBarHeight = 2;
+    Driver& game = StartAtHome([](LocalData& record) {
+        Veteran(record);
+        record.battleData->listOrderSolidersInBattle = {0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1};
+    });
+    Fight(0);
+    const Vec2 centre = Camera::Instance->GetObject()->WorldPosition();
+    const Vec2 reach{Camera::Instance->size * 9 / 16, Camera::Instance->size - topBarHeight};
+    int sightings = 0;
+    for (int step = 0; step < 200; ++step) {
+        game.Wait(0.1f);
+        for (const auto& zombie : Zombies().listZombies) {
+            if (zombie->Hp() == zombie->Stats().hp) continue;
+            ++sightings;
+            ASSERT_LT(zombie->Chest().x - centre.x, reach.x);
+            ASSERT_LT(zombie->Chest().y - centre.y, reach.y);
+        }
+    }
+    EXPECT_GT(sightings, 0);
 }
 
 TEST_F(Battle, AutoPlayBuildsTheArmyAndTheGunClosesWhenEmptyOrAtTheEnd) {

@@ -38,9 +38,7 @@ bool GetArmyPanel::IsShown() {
 
 void GetArmyPanel::ShowSingleCard(const ShowedCardData& card) {
     GetObject()->order = ActiveScene() == SceneName::BattleField ? underDialogs : overDialogs;
-    owedBonus = OwedReward([rewards = card.listReward] {
-        for (const RewardCard& reward : rewards) CreditCard(reward);
-    });
+    owedBonus = OweCards(card.listReward);
     captions->SetActive(true);
     Find("newTroopObj")->SetActive(card.isNewTroop);
     Find("tierUpObj")->SetActive(!card.isNewTroop);

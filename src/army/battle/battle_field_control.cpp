@@ -21,7 +21,7 @@ namespace gw {
 namespace {
 
 /// Toward the zombies, so that the first shots land in sight and clear of the top bar.
-constexpr Vec2 armyView{0.9f, 2.1f};
+constexpr Vec2 armyView{0.9f, 1.9f};
 constexpr float armyViewSize = 13;
 constexpr float showPauseSeconds = 1;
 /// The ground for each kind of boss: 0 desert, 1 ruined town, 2 toxic marsh.

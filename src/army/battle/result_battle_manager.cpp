@@ -3,7 +3,6 @@
 #include "army/battle/battle_field_control.hpp"
 #include "army/hud/battle_field_ui_manager.hpp"
 #include "army/roster/battle_data_manager.hpp"
-#include "backend/wallet/user_asset_manager.hpp"
 #include "core/media/music_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
 #include "core/toolbox/tween_manager.hpp"
@@ -25,20 +24,6 @@ constexpr float tipGapSeconds = 0.1f;
 constexpr float tipOpenSeconds = 0.05f;
 constexpr float raysSecondsPerTurn = 20;
 constexpr float unavailableOpacity = 0.5f;
-
-/// Pays what the reward strip would, with nothing to see.
-void Credit(const RewardCards& cards, int coeff) {
-    for (const RewardCard& card : cards) {
-        const auto* normal = card.As<NormalCard>();
-        if (const auto* money = card.As<CurrencyCard>()) {
-            UserAssetManager::AddCurrenciesUser(AmountOf(*money, coeff));
-        } else if (normal && normal->normalType == CardNormalType::exp) {
-            UserAssetManager::AddExp(AmountOf(*normal, coeff));
-        } else {
-            CreditCard(card);
-        }
-    }
-}
 
 void Exit() {
     MusicManager::PlaySound("05_BackButton");
@@ -63,7 +48,7 @@ void ResultBattleManager::OnEndGame(bool isWin) {
 void ResultBattleManager::BookVictory() {
     BattleDataManager& army = *BattleDataManager::Instance;
     rewards = army.rewards;
-    owed = OwedReward([cards = rewards, coeff = army.RewardCoeff()] { Credit(cards, coeff); });
+    owed = OweCards(rewards, army.RewardCoeff());
     RecordManager::UpdateKillZombieRecord(army.zombieLevel, army.levelOfDifficult);
     MissionDataManager::KillZombie(army.zombieLevel);
     hasNextRound = army.HasNextRound();

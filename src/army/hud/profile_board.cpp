@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "army/barrack/heavy_tank_star_view.hpp"
 #include "army/roster/battle_data_manager.hpp"
 #include "army/units/armies_battle_field_control.hpp"
 #include "core/language/change_text_language_control.hpp"
-#include "core/media/load_source.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/canvas/text.hpp"
 
@@ -62,7 +62,7 @@ void ProfileBoard::Show(const Profile& profile) {
     Find<ChangeTextLanguageControl>("tierText")
         ->SetText({"battle field", "tier profile", {std::to_string(profile.rank + 1)}});
     Find("tierText")->SetActive(!profile.body);
-    SetStar(profile.rank);
+    Find<HeavyTankStarView>("stars")->SetupTierStar(profile.rank);
 
     for (int row = 0; Object * stat : Find("stats")->Children()) {
         const int bodyRow = row - static_cast<int>(profile.attack.size());
@@ -71,14 +71,6 @@ void ProfileBoard::Show(const Profile& profile) {
             stat->Find<Text>("label")->SetText(bodyRow < 0 ? profile.attack[row] : profile.body->at(bodyRow));
         }
         ++row;
-    }
-}
-
-void ProfileBoard::SetStar(int rank) {
-    const Stars stars = StarUnit(rank);
-    for (int index = 0; Object * star : Find("stars")->Children()) {
-        star->SetActive(index++ < stars.count);
-        star->Get<Image>()->picture = LoadSource::StarTierSprite(stars.colour);
     }
 }
 

@@ -35,7 +35,6 @@ private:
 
     static Profile OfUnit(const ArmiesBattleFieldControl& unit, std::string_view family, int level, int tier);
     void Show(const Profile& profile);
-    void SetStar(int rank);
     void OnClickProfileCharacter();
 };
 

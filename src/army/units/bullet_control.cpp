@@ -15,6 +15,8 @@ namespace gw {
 namespace {
 
 constexpr float flightFps = 36;
+/// Larger than life, to stand out against the ground.
+constexpr float bulletScale = 1.4f;
 constexpr float forceJumpBullet = 2.5f;
 constexpr float timeFadeHole = 1.5f;
 /// The frame on which an effect strikes its one target.
@@ -59,7 +61,7 @@ Task BulletControl::MoveBullet() {
         const float t = timer.Progress();
         object->position = shot.from - shot.ground + way * t + Vec2{0, 4 * height * t * (1 - t)};
         object->rotation = AngleOf(way + Vec2{0, 4 * height * (1 - 2 * t)}) - 90;
-        object->scale = Vec2(shot.weapon.flight == Weapon::Flight::receding ? 2 - t : 1);
+        object->scale = Vec2(shot.weapon.flight == Weapon::Flight::receding ? 2 - t : bulletScale);
         co_await NextFrame();
     }
     flicker.Stop();

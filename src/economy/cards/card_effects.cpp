@@ -73,16 +73,17 @@ void AchiveCard(const RewardCard& card, int coeff, Vec2 from) {
     card.Visit([=](const auto& kind) { Grant(kind, coeff, from); });
 }
 
-void CreditCard(const RewardCard& card) {
-    if (const auto* currency = card.As<CurrencyCard>()) return UserAssetManager::AddCurrenciesUser(AmountOf(*currency));
+void CreditCard(const RewardCard& card, int coeff) {
+    if (const auto* currency = card.As<CurrencyCard>())
+        return UserAssetManager::AddCurrenciesUser(AmountOf(*currency, coeff));
     const auto* normal = card.As<NormalCard>();
-    if (normal && normal->normalType == CardNormalType::exp) return UserAssetManager::AddExp(AmountOf(*normal));
+    if (normal && normal->normalType == CardNormalType::exp) return UserAssetManager::AddExp(AmountOf(*normal, coeff));
     AchiveCard(card);
 }
 
-OwedReward OweCards(RewardCards cards) {
-    return OwedReward([cards = std::move(cards)] {
-        for (const RewardCard& card : cards) CreditCard(card);
+OwedReward OweCards(RewardCards cards, int coeff) {
+    return OwedReward([cards = std::move(cards), coeff] {
+        for (const RewardCard& card : cards) CreditCard(card, coeff);
     });
 }
 

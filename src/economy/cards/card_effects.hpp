@@ -21,9 +21,9 @@ TextData GetInformationDescription(const RewardCard& card);
 
 /// Grants a card. Currencies and experience fly from the world position `from`; a boost ignores `coeff`.
 void AchiveCard(const RewardCard& card, int coeff = 1, Vec2 from = {0, 0});
-/// Grants a card at once, with nothing to see.
-void CreditCard(const RewardCard& card);
+/// Grants a card at once, with nothing to see. `coeff` multiplies only currencies and experience.
+void CreditCard(const RewardCard& card, int coeff = 1);
 /// Owes cards that count as claimed before they are shown.
-OwedReward OweCards(RewardCards cards);
+OwedReward OweCards(RewardCards cards, int coeff = 1);
 
 }  // namespace gw
