@@ -172,7 +172,6 @@
 #include "ui/settings/language_dialog.hpp"
 #include "ui/settings/news_control.hpp"
 #include "ui/settings/setting_dialog.hpp"
-#include "ui/widgets/countdown_label.hpp"
 #include "ui/widgets/price_button.hpp"
 #include "ui/widgets/tab_row.hpp"
 
@@ -228,7 +227,6 @@ void RegisterInterface() {
     RegisterComponent<ObjInBar>();
     RegisterComponent<PriceButton>();
     RegisterComponent<TabRow>();
-    RegisterComponent<CountdownLabel>();
 }
 
 void RegisterHome() {

@@ -40,6 +40,15 @@ TEST_F(ChatWindow, CountsUnreadByChannelAndForgetsALeftOne) {
     EXPECT_EQ(game.TextOf("chatBox"), "Bob 1 2") << "a run has the name once";
 }
 
+TEST_F(ChatWindow, ARecordWithoutTheWorldChannelGetsItBack) {
+    Driver& game = StartAtHome([](LocalData& record) { record.chatData->listSubChatRoom = {"Asia"}; });
+    game.Tap("openChatBtn");
+    Send("hello");
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("chatBox"), "hello");
+    EXPECT_THAT(ChatDataManager::Instance->data->listSubChatRoom, ElementsAre("World Channel", "Asia"));
+}
+
 TEST_F(ChatWindow, AFloodLeavesTheNewestFifty) {
     Driver& game = StartAtHome();
     Receive("World Channel", "Ann", 500);

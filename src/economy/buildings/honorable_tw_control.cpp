@@ -27,7 +27,12 @@ void HonorableTwControl::OnCreate() {
 }
 
 void HonorableTwControl::OnStart() {
-    NoticeEffectManager::SetHighlight(Find("gogoBtn"));
+    Button* gogoBtn = Find<Button>("gogoBtn");
+    if (GameController::feedBack.empty()) {
+        gogoBtn->picture = gogoBtn->disabledPicture;
+    } else {
+        NoticeEffectManager::SetHighlight(gogoBtn->GetObject());
+    }
 }
 
 void HonorableTwControl::OpenPanel(bool anim) {

@@ -8,21 +8,23 @@
 namespace gw {
 namespace {
 
-void ShowBadge(const Button* button, int count, bool showsNumber) {
+void ShowBadge(const Button* button, int count, bool showsNumber, Vec2 pos, Vec2 anchor) {
     Object* target = button->GetObject();
     if (count == 0) {
         NoticeEffectManager::SetOffEffect(showsNumber ? NoticeType::noticeNumberIcon : NoticeType::noticeIcon, target);
     } else if (showsNumber) {
-        NoticeEffectManager::SetNoticeNumberIcon(target, count);
+        NoticeEffectManager::SetNoticeNumberIcon(target, count, true, pos, anchor);
     } else {
-        NoticeEffectManager::SetNoticeIcon(target);
+        NoticeEffectManager::SetNoticeIcon(target, true, pos, anchor);
     }
 }
 
 }  // namespace
 
 void PanelEventControl::OnCreate() {
-    const auto show = [this] { ShowBadge(UIMainMenuControl::Instance->eventsBtn, eventNote->currentValue, true); };
+    const auto show = [this] {
+        ShowBadge(UIMainMenuControl::Instance->eventsBtn, eventNote->currentValue, true, {10, 50}, {0, 0});
+    };
     eventNote = notifControl.AddNote("eventNote", Guard(show));
     xDiamondNote = AddBannerNote("xDiamondBanner", false);
     noelPotionNote = AddBannerNote("noelPotionBanner", false);
@@ -32,7 +34,8 @@ void PanelEventControl::OnCreate() {
 
 PanelEventControl::Note PanelEventControl::AddBannerNote(const std::string& banner, bool showsNumber) {
     const auto show = [this, banner, showsNumber] {
-        ShowBadge(EventsDialog::Instance->GotoBtn(banner), notifControl.GetChildValue(banner), showsNumber);
+        ShowBadge(EventsDialog::Instance->GotoBtn(banner), notifControl.GetChildValue(banner), showsNumber, {20, -20},
+                  {0, 1});
     };
     return notifControl.AddNote(banner, Guard(show), eventNote);
 }

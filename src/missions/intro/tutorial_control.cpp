@@ -43,8 +43,12 @@ bool& IsIntroDone() {
     return TutorialDataManager::Instance->data->isTutIntroDone;
 }
 
-void OpenPage(const std::string& address) {
-    if (!Engine::GetDevice().OpenPage(address)) NoticeText::ShowFlashText("tutorial", "page closed");
+/// Without an address it is greyed, and a tap says why.
+void LinkToPage(Button* button, const std::string& address) {
+    if (address.empty()) button->picture = button->disabledPicture;
+    button->SetOnClick(button, [address] {
+        if (!Engine::GetDevice().OpenPage(address)) NoticeText::ShowFlashText("tutorial", "page closed");
+    });
 }
 
 void TrackChoices() {
@@ -63,8 +67,8 @@ void TutorialControl::OnCreate() {
     for (Button* button : {nextBtn.Get(), acceptRegion.Get(), Find<Button>("acceptPolicyBtn")}) {
         button->SetOnClick(this, &TutorialControl::OnClickNextBtn);
     }
-    Find<Button>("termBtn")->SetOnClick(this, [] { OpenPage(GameController::termsOfUse); });
-    Find<Button>("policyBtn")->SetOnClick(this, [] { OpenPage(GameController::privacyPolicy); });
+    LinkToPage(Find<Button>("termBtn"), GameController::termsOfUse);
+    LinkToPage(Find<Button>("policyBtn"), GameController::privacyPolicy);
     Find<Button>("exitPolicyBtn")->SetOnClick(this, Engine::Quit);
     for (std::size_t order = 0; order < regions.size(); ++order) {
         regionToggles.emplace_back(Find<Toggle>(fmt::format("{}Toggle", regions[order].name)));

@@ -59,6 +59,10 @@ void ChatManager::ConnectChat() {
 }
 
 void ChatManager::OnConnected() {
+    // No suggestion offers it, so a record that has lost it could never join it again.
+    if (std::ranges::none_of(SavedChannels(), CheckDefaultChannel)) {
+        SavedChannels().emplace(SavedChannels().begin(), ChatData::worldChannel);
+    }
     for (const std::string& channel : SavedChannels()) chatClient->Subscribe(channel);
     DebugManager::Log("connect chat " + chatClient->ChatUserId());
     InternetChecker::SetOnline(true);

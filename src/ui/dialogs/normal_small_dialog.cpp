@@ -150,11 +150,6 @@ void NormalSmallDialog::SetupExitBattleScene() {
     ShowMainButton(ButtonSkin::Red, "exit");
 }
 
-void NormalSmallDialog::SetupInternetDisconnecting() {
-    ShowMessage({"general", "network title"}, {"general", "network content"});
-    ShowMainButton(ButtonSkin::Red, "exit");
-}
-
 void NormalSmallDialog::SetupNotEnoughEnergy(const Number& price) {
     ShowMessage({"general", "energy"}, {"general", "not enough energy"});
     ShowPriceButton(price);

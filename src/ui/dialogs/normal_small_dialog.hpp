@@ -36,7 +36,6 @@ public:
     void SetupWarningDeleteData();
     void SetupConflictLogin();
     void SetupExitBattleScene();
-    void SetupInternetDisconnecting();
     void SetupOpenAutoAndDefenseBattleField();
     void SetupBonusSoldierGuide();
     void SetupFeatureForNextVer();

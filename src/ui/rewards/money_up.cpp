@@ -51,11 +51,6 @@ void MoneyUp::ShowInTurn(const std::vector<Currency>& currencies, bool isGain) {
     }
 }
 
-void MoneyUp::ShowCurrency(const Currency& currency, float coeffiCrit) {
-    AnimText(LoadSource::SmallIconCurrency(currency.type), currency.amount.DisplayNumber(),
-             coeffiCrit > 1 ? red : currencyColors[IndexOf(currency.type)]);
-}
-
 void MoneyUp::ShowResources(ResourceType resourceType, const Number& amount) {
     AnimText(LoadSource::ResourceIcon(resourceType), "+" + amount.DisplayNumber(),
              resourceColors.at(IndexOf(resourceType)));

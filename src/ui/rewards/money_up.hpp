@@ -15,8 +15,6 @@ public:
     /// One after another, with a plus; or in red with a minus.
     void ShowCurrencies(const std::vector<Currency>& currencies);
     void ShowNegativeCurrency(const std::vector<Currency>& currencies);
-    /// Without a sign, and red for a `coeffiCrit` above 1.
-    void ShowCurrency(const Currency& currency, float coeffiCrit = 1);
     void ShowResources(ResourceType resourceType, const Number& amount);
 
 protected:
