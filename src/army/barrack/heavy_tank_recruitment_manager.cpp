@@ -19,8 +19,6 @@ namespace gw {
 
 namespace {
 
-constexpr int potionPrice = 8000;
-constexpr int diamondPrice = 380;
 constexpr float luckyPointMax = 10;
 constexpr float luckyPointIncrease = 0.5f;
 

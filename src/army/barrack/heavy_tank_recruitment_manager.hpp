@@ -7,6 +7,9 @@ namespace gw {
 /// Sells tanks of a random kind, for potions or for diamonds.
 class HeavyTankRecruitmentManager : public Singleton<HeavyTankRecruitmentManager, ArmySubPanel> {
 public:
+    static constexpr int potionPrice = 8000;
+    static constexpr int diamondPrice = 380;
+
     void ShowPanel() override;
 
 protected:

@@ -52,10 +52,8 @@ float Renderer::AlphaAt(TextureId texture, int x, int y) {
 
 void Renderer::EvictUnused() {
     for (Slot& slot : slots) {
-        if (!slot.drawn && !slot.file.empty()) {
-            slot.texture.reset();
-            slot.mask.reset();
-        }
+        // The mask stays: it is small, and decoding its picture again would hold up the next tap.
+        if (!slot.drawn && !slot.file.empty()) slot.texture.reset();
         slot.drawn = false;
     }
 }

@@ -1,0 +1,93 @@
+#include "playthrough/chronicle.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "army/roster/battle_data.hpp"
+#include "backend/wallet/user_asset_manager.hpp"
+#include "economy/gold_mine/gold_mine_data.hpp"
+#include "economy/gold_mine/mine_progress.hpp"
+#include "playthrough/facts.hpp"
+
+namespace gw::bot {
+namespace {
+
+constexpr double minute = 60;
+constexpr double hour = 60 * minute;
+
+std::string ClockText(double seconds) {
+    const auto whole = static_cast<int>(seconds);
+    return fmt::format("{:2}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+bool CheckRange(std::string_view what, double value, double least, double most, std::string_view unit) {
+    const bool holds = value >= least && value <= most;
+    fmt::print("{:<16}{:6.1f} {:<8}({} to {}){}\n", what, value, unit, least, most, holds ? "" : "  OUT OF PACE");
+    return holds;
+}
+
+}  // namespace
+
+void Chronicle::NoteGain() {
+    longestLull = std::max(longestLull, Lull());
+    lastGain = playSeconds;
+}
+
+void Chronicle::Observe() {
+    const auto isUpgraded = [](const auto& factory) { return TotalLevels(*factory) > 0; };
+    if (!firstUpgrade && std::ranges::any_of(Mine().listGoldFactory, isUpgraded)) firstUpgrade = playSeconds;
+
+    const int chapter = Missions().currentMainMissionChapter;
+    const int tasks = std::min(chapter + 1, chapterCount) * tasksPerChapter - static_cast<int>(OpenTasks().size());
+    if (tasks > tasksDone || PlayerLevel() > level) NoteGain();
+    tasksDone = tasks;
+    level = PlayerLevel();
+
+    if (chapter == chaptersDone) return;
+    chaptersDone = chapter;
+    if (!firstChapter) firstChapter = playSeconds;
+    fmt::print("chapter {:2}  {}  day {:2}  level {:2}  camp {:2}  factories {:2}\n", chapter, ClockText(playSeconds),
+               day, level + 1, bestCamp + 1, Mine().NumberFactory());
+    std::fflush(stdout);
+}
+
+void Chronicle::NoteBattle(int camp, bool hasWon) {
+    ++(hasWon ? victories : defeats);
+    if (!hasWon || camp <= bestCamp) return;
+    bestCamp = camp;
+    if (!firstVictory) firstVictory = playSeconds;
+    NoteGain();
+}
+
+void Chronicle::PrintStanding() const {
+    const auto owned = [](CurrencyType type) { return UserAssetManager::Balance(type).DisplayNumber(); };
+    std::array<int, factoryTierCount> tiers{};
+    for (const auto& factory : Mine().listGoldFactory) ++tiers[factory->tier];
+    fmt::print("  {}  level {}  camp {} ({} won, {} lost)  gold {}  diamonds {}  potions {}  tiers {}  tanks {}  "
+               "tasks {}\n",
+               ClockText(playSeconds), level + 1, bestCamp + 1, victories, defeats, owned(CurrencyType::gold),
+               owned(CurrencyType::diamond), owned(CurrencyType::potion), fmt::join(tiers, "/"),
+               Army().listHeavyTanksData.size(), fmt::join(Missions().currentMainMissionValue, " "));
+    std::fflush(stdout);
+}
+
+bool Chronicle::CheckPace() const {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    bool holds = CheckRange("first upgrade", firstUpgrade.value_or(never) / minute, 0, 1, "minutes");
+    // The first battle belongs to the second chapter.
+    if (chaptersDone > 1) holds &= CheckRange("first victory", firstVictory.value_or(never) / minute, 0, 5, "minutes");
+    holds &= CheckRange("first chapter", firstChapter.value_or(never) / minute, 0, 20, "minutes");
+    holds &= CheckRange("longest lull", longestLull / minute, 0, 60, "minutes");
+    if (chaptersDone == chapterCount) {
+        holds &= CheckRange("all chapters", playSeconds / hour, 15, 40, "hours");
+        holds &= CheckRange("spread over", day, 10, 30, "days");
+    }
+    fmt::print("{} battles won, {} lost; {} mishaps\n", victories, defeats, mishaps);
+    return holds;
+}
+
+}  // namespace gw::bot

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+namespace gw::bot {
+
+/// The course of a playthrough. It outlives each run of the game, and so holds plain values only.
+/// Times are seconds of play since the end of the intro.
+struct Chronicle {
+    double playSeconds = 0;
+    /// From 1.
+    int day = 1;
+    int chaptersDone = 0;
+    int tasksDone = 0;
+    int level = 0;
+    /// The highest zombie level beaten.
+    int bestCamp = -1;
+    int victories = 0;
+    int defeats = 0;
+    /// How often the game did not do what the bot expected.
+    int mishaps = 0;
+
+    std::optional<double> firstUpgrade;
+    std::optional<double> firstVictory;
+    std::optional<double> firstChapter;
+    /// When a task, a level or a camp was last gained, and the longest time without one.
+    double lastGain = 0;
+    double longestLull = 0;
+
+    double Lull() const { return playSeconds - lastGain; }
+    /// Takes note of what has been gained since the last look, and prints a line for each finished chapter.
+    void Observe();
+    void NoteBattle(int camp, bool hasWon);
+    /// Prints the wallet, the army and the open tasks.
+    void PrintStanding() const;
+    /// Prints each measure of the pace beside its limits. False if one is outside them.
+    bool CheckPace() const;
+
+private:
+    void NoteGain();
+};
+
+}  // namespace gw::bot

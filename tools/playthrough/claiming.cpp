@@ -1,0 +1,76 @@
+#include "playthrough/claiming.hpp"
+
+#include <fmt/format.h>
+
+#include "backend/game_data/cloud_common_data.hpp"
+#include "driver/screen_query.hpp"
+#include "economy/boosts/tech_data_manager.hpp"
+#include "missions/mission_data_manager.hpp"
+#include "platform/engine/canvas/button.hpp"
+#include "playthrough/facts.hpp"
+#include "playthrough/hands.hpp"
+
+namespace gw::bot {
+namespace {
+
+/// The diamonds that the bot keeps back from the buttons that multiply a reward.
+constexpr int diamondReserve = 60;
+
+bool CanSpareDiamonds() {
+    return Owned(CurrencyType::diamond) >= GameData().noAdsDiamond + diamondReserve;
+}
+
+std::optional<int> ClaimableTask() {
+    const MainMissionChapter* chapter = MissionDataManager::Instance->currentMainMissionChapter;
+    for (int order = 0; chapter && order < tasksPerChapter; ++order) {
+        if (chapter->CanClaim(order, Missions())) return order;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ClaimLoginRewards(Hands& hands) {
+    hands.Tap("benefitsBtn");
+    for (const char* tab : {"dailyTab", "weeklyTab"}) {
+        hands.Tap(tab);
+        // The last box that waits is today's.
+        const std::vector<Object*> waiting = screen::Matches("tickBoxBtn/claimLabel");
+        if (waiting.empty()) continue;
+        hands.Tap(waiting.back());
+        if (hands.driver.IsVisible("normalBtn")) hands.Tap("normalBtn");
+        hands.DismissPopups();
+    }
+}
+
+void ClaimTasks(Hands& hands) {
+    if (!ClaimableTask()) return;
+    hands.Tap("openMissionBtn");
+    while (const std::optional<int> order = ClaimableTask()) {
+        hands.Tap(fmt::format("task{}/activeBtn", *order));
+        hands.Tap("normalBtn");
+        hands.DismissPopups();
+    }
+}
+
+void ClaimGifts(Hands& hands) {
+    const Object* onlineGift = hands.driver.TryFind("onlReward");
+    if (onlineGift && onlineGift->Get<Button>()->interactable) {
+        hands.Tap("onlReward");
+        hands.Tap(CanSpareDiamonds() ? "adsBtn" : "normalBtn");
+        hands.CloseAll();
+    }
+    if (MissionDataManager::Instance->isDailyMissionDone) {
+        hands.Tap("dailyMissionBtn");
+        hands.Tap(CanSpareDiamonds() ? "adsBtn" : "claimBtn");
+        hands.CloseAll();
+    }
+    if (TechDataManager::Instance->data->cdPackageVR.front() == 0 && CanSpareDiamonds()) {
+        hands.Tap("giftStoreBtn");
+        hands.Tap("cardPacksTab");
+        hands.Tap("cardPack0/packageBtn");
+        hands.Tap("adsBtn");
+    }
+}
+
+}  // namespace gw::bot

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace gw::bot {
+
+class Hands;
+
+/// Claims what the daily and the weekly calendar hold for today.
+void ClaimLoginRewards(Hands& hands);
+/// Claims the rewards of the finished tasks, and so ends the chapter.
+void ClaimTasks(Hands& hands);
+/// Claims the online gift, the daily mission and the store's pack of spins, each when it is ready.
+void ClaimGifts(Hands& hands);
+
+}  // namespace gw::bot

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "core/number/currency.hpp"
+#include "missions/main/main_mission_chapter.hpp"
+
+namespace gw {
+struct BattleData;
+struct GoldMineData;
+}  // namespace gw
+
+/// What the bot knows. It only ever reads the game's state.
+namespace gw::bot {
+
+/// Near enough to decide by.
+double Roughly(const Number& number);
+double Owned(CurrencyType type);
+int PlayerLevel();
+const GoldMineData& Mine();
+const BattleData& Army();
+const MainMissionData& Missions();
+
+/// The current chapter's unfinished tasks: all of them, and those of one kind.
+std::vector<MissionTask> OpenTasks();
+std::vector<MissionTask> OpenTasks(MissionKind kind);
+/// How much of a task the current chapter still asks for.
+int StillWanted(MissionTask task);
+inline bool IsWanted(MissionTask task) {
+    return StillWanted(task) > 0;
+}
+
+}  // namespace gw::bot
