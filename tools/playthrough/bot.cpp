@@ -25,7 +25,7 @@ constexpr float secondsBetweenRounds = 5;
 constexpr double campaignSeconds = 300;
 constexpr double homeSeconds = 300;
 /// After so long without a gain the bot turns to fighting, and after so long it gives up.
-constexpr double restlessSeconds = 15 * 60;
+constexpr double restlessSeconds = 10 * 60;
 constexpr double stuckSeconds = 90 * 60;
 constexpr int maxMishapsPerSitting = 20;
 /// How far below a defeat the bot gathers its strength.

@@ -67,11 +67,12 @@ void Chronicle::PrintStanding() const {
     const auto owned = [](CurrencyType type) { return UserAssetManager::Balance(type).DisplayNumber(); };
     std::array<int, factoryTierCount> tiers{};
     for (const auto& factory : Mine().listGoldFactory) ++tiers[factory->tier];
-    fmt::print("  {}  level {}  camp {} ({} won, {} lost)  gold {}  diamonds {}  potions {}  tiers {}  tanks {}  "
-               "tasks {}\n",
-               ClockText(playSeconds), level + 1, bestCamp + 1, victories, defeats, owned(CurrencyType::gold),
-               owned(CurrencyType::diamond), owned(CurrencyType::potion), fmt::join(tiers, "/"),
-               Army().listHeavyTanksData.size(), fmt::join(Missions().currentMainMissionValue, " "));
+    fmt::print(
+        "  {}  level {}  camp {} ({} won, {} lost)  gold {}  diamonds {}  potions {}  tiers {}  tanks {}  "
+        "tasks {}\n",
+        ClockText(playSeconds), level + 1, bestCamp + 1, victories, defeats, owned(CurrencyType::gold),
+        owned(CurrencyType::diamond), owned(CurrencyType::potion), fmt::join(tiers, "/"),
+        Army().listHeavyTanksData.size(), fmt::join(Missions().currentMainMissionValue, " "));
     std::fflush(stdout);
 }
 

@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
         for (const std::chrono::hours start : sittingStarts) {
             game.startTime = firstNoon + std::chrono::days(chronicle->day - 1) + start;
             if (!RunInOwnProcess(sitDown)) return EXIT_FAILURE;
-            if (chronicle->chaptersDone >= options.chapters) return chronicle->CheckPace() ? EXIT_SUCCESS : EXIT_FAILURE;
+            if (chronicle->chaptersDone >= options.chapters)
+                return chronicle->CheckPace() ? EXIT_SUCCESS : EXIT_FAILURE;
             // Or every sitting would draw the same numbers. The stride keeps the runs of neighbouring seeds apart.
             game.seed += 1000;
         }

@@ -145,13 +145,13 @@ bool IsReadyToRaise(int slot, double walletShare) {
 
 bool IsWantedLineSoldOut() {
     const std::vector<Upgrade> offers = UpgradesOnOffer();
-    return std::ranges::any_of(OpenTasks(MissionKind::upgradeFactoryLine), [&](MissionTask task) {
-        return std::ranges::count(offers, task, &Upgrade::Task) == 0;
-    });
+    return std::ranges::any_of(OpenTasks(MissionKind::upgradeFactoryLine),
+                               [&](MissionTask task) { return std::ranges::count(offers, task, &Upgrade::Task) == 0; });
 }
 
 std::optional<int> ChooseFactoryToRaise() {
     if (const std::optional<int> slot = FactoryToRaise(); slot && IsReadyToRaise(*slot, 1)) return slot;
+    if (FactoryToRaise() && !IsWantedLineSoldOut()) return std::nullopt;
     const double share = IsWantedLineSoldOut() ? 1 : spareShare;
     for (int slot = 0; slot < Mine().NumberFactory(); ++slot) {
         // Only of the lowest tier, which keeps the mine level and the higher tiers for their chapters.
