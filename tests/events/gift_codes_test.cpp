@@ -43,5 +43,13 @@ TEST_F(GiftCodes, TheLinkOpensOnlyAWebPageAndTheGiftIsPaidAsItCloses) {
     EXPECT_THAT(game.GetDevice().OpenedPages(), testing::ElementsAre("https://example.org/b"));
 }
 
+TEST_F(GiftCodes, ACodeWithoutAPageOffersNoLink) {
+    Driver& game = StartAtHome();
+    PullSourceManager::giftCodes = {Code("A", 0s, 1h)};
+    for (const char* id : {"settingBtn", "redeemBtn"}) game.Tap(id);
+    game.UntilVisible("giftCodeInput");
+    EXPECT_FALSE(game.IsVisible("haveGiftCode"));
+}
+
 }  // namespace
 }  // namespace gw

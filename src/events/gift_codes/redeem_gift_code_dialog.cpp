@@ -1,5 +1,7 @@
 #include "events/gift_codes/redeem_gift_code_dialog.hpp"
 
+#include <algorithm>
+
 #include "core/language/change_text_language_control.hpp"
 #include "core/media/music_manager.hpp"
 #include "economy/cards/card_effects.hpp"
@@ -12,6 +14,7 @@
 #include "platform/engine/engine.hpp"
 #include "ui/dialogs/dialog.hpp"
 #include "ui/home/main_menu_control.hpp"
+#include "ui/notices/notice_text.hpp"
 #include "ui/settings/setting_dialog.hpp"
 
 namespace gw {
@@ -57,11 +60,15 @@ void RedeemGiftCodeDialog::SetupDialog() {
 
 void RedeemGiftCodeDialog::UpdateGiftCode() {
     const std::vector<GiftCodeStat> codes = GiftCodeManager::ListUnuseGiftCodes();
+    const auto announced = std::ranges::find_if(codes, [](const GiftCodeStat& code) { return !code.url.empty(); });
     Button* link = Find<Button>("giftCodeLink");
-    link->interactable = !codes.empty();
-    Find("haveGiftCode")->SetActive(!codes.empty());
-    // The device opens nothing but http and https.
-    if (!codes.empty()) link->SetOnClick(this, [url = codes.front().url] { Engine::GetDevice().OpenPage(url); });
+    link->interactable = announced != codes.end();
+    Find("haveGiftCode")->SetActive(announced != codes.end());
+    if (announced == codes.end()) return;
+    link->SetOnClick(this, [url = announced->url] {
+        // The device opens nothing but http and https.
+        if (!Engine::GetDevice().OpenPage(url)) NoticeText::ShowFlashText("tutorial", "page closed");
+    });
 }
 
 void RedeemGiftCodeDialog::OnClickExchangeBtn() {
