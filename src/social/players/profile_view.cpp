@@ -39,6 +39,7 @@ void ProfileView::ShowBlank() {
 void ProfileView::SetLines(std::string_view name, std::string level, std::string guild) {
     Find<Text>("nameText")->SetText(name);
     Find<ChangeTextLanguageControl>("levelText")->SetText({"profile", "level", {std::move(level)}});
+    Find("guildText")->SetActive(!guild.empty());
     Find<ChangeTextLanguageControl>("guildText")->SetText({"profile", "guild", {std::move(guild)}});
 }
 

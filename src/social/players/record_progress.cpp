@@ -3,14 +3,16 @@
 #include <fmt/format.h>
 
 #include "backend/game_data/cloud_common_data.hpp"
+#include "core/language/language_manager.hpp"
 
 namespace gw {
 namespace {
 
-std::string_view DifficultyOfRank(int rank) {
+std::string DifficultyOfRank(int rank) {
     constexpr int firstHardRank = 4;
     constexpr int firstHellRank = 6;
-    return rank >= firstHellRank ? "Hell" : rank >= firstHardRank ? "Hard" : "Normal";
+    const char* key = rank >= firstHellRank ? "hell" : rank >= firstHardRank ? "hard" : "normal";
+    return LanguageManager::Translate({"battle field", key});
 }
 
 }  // namespace
@@ -38,7 +40,7 @@ std::string RecordProgressText(RecordType record, const RecordsData& data, int f
         case RecordType::luck:
             return count(data.luckyWinTimes);
         case RecordType::zombies:
-            return level(DifficultyOfRank(nextRank));
+            return level(DifficultyOfRank(nextRank) + " ");
     }
     return {};
 }
