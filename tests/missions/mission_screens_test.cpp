@@ -120,7 +120,7 @@ TEST_F(MissionScreensTest, ANewPlayerFinishesTheFirstChapterByFollowingTheFinger
     }
     driver->UntilGone("lockInputTut", 1);
     EXPECT_EQ(ChatDataManager::Instance->data->chatRegion, ChatRegion::us);
-    EXPECT_THAT(driver->TextOf("quickMissionText"), HasSubstr("Hauptgebäude (0/1)"));
+    EXPECT_THAT(driver->TextOf("quickMissionText"), HasSubstr("Hauptgebäude errichten (0/1)"));
 
     for (int order = 0; order < tasksPerChapter; ++order) {
         SCOPED_TRACE(order);
