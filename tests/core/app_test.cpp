@@ -79,6 +79,19 @@ TEST_F(AppTest, TimeAwayIsCountedFromTheLastSaveAtSignInAndOnEveryReturn) {
     EXPECT_EQ(WorldClockManager::days.totalDay, 29);
 }
 
+TEST_F(AppTest, LeavingAgainBeforeTheTimeIsAnsweredPaysBothAbsencesOnceAndKeepsTheClock) {
+    StartAtHome();
+    int paid = 0;
+    GameController::OnBackToTheGame.Subscribe(&owner, [&] { paid += WorldClockManager::offlineSecond; });
+    const Date start = WorldClockManager::GetCurrentTime();
+    driver->Away(30);
+    driver->Away(200);
+    EXPECT_NEAR(GetSecondBwToDate(start, WorldClockManager::GetCurrentTime()), 230, 2);
+    driver->UntilVisible("collectOfflineBtn", 2);
+    driver->Wait(1);
+    EXPECT_NEAR(paid, 230, 2);
+}
+
 TEST_F(AppTest, ASwitchRaisesItsEventsOnceInOrderIgnoresARepeatAndQueuesAnother) {
     StartAtHome();
     std::string log;

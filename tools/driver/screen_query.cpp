@@ -95,6 +95,10 @@ std::string TextOf(Object* object) {
     return all;
 }
 
+bool ShowsMissingWord() {
+    return TextOf(SceneTree::Root()).find("can not find this text") != std::string::npos;
+}
+
 std::string PathOf(const Object* object) {
     constexpr int maxIds = 3;
     std::string path;

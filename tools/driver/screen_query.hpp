@@ -20,6 +20,8 @@ Rect BoundsOf(Object* object);
 std::optional<Vec2> TapPoint(Object* object);
 /// The visible texts on and below an object, with spaces between them.
 std::string TextOf(Object* object);
+/// Whether a visible text asks for a word that the language table lacks.
+bool ShowsMissingWord();
 /// Its id below those of its nearest named ancestors.
 std::string PathOf(const Object* object);
 

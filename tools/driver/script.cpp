@@ -9,7 +9,6 @@
 #include "driver/driver.hpp"
 #include "driver/player_record.hpp"
 #include "driver/screen_query.hpp"
-#include "platform/engine/scene/scene_tree.hpp"
 
 namespace gw {
 namespace {
@@ -113,7 +112,7 @@ void RunCommand(Driver& driver, std::string_view line) {
     const auto command = std::ranges::find(commands, arguments.Next(), &Command::Name);
     if (command == std::end(commands)) throw DriveError("there is no such command");
     command->run(driver, arguments);
-    if (screen::TextOf(SceneTree::Root()).find("can not find this text") != std::string::npos) {
+    if (screen::ShowsMissingWord()) {
         throw DriveError("a word is missing from the language table:\n" + driver.List());
     }
 }

@@ -1,5 +1,8 @@
 #include "core/app/game_controller.hpp"
 
+#include <optional>
+#include <utility>
+
 #include "backend/cloud/cloud_manager.hpp"
 #include "core/app/online.hpp"
 #include "core/media/video_player_manager.hpp"
@@ -14,6 +17,15 @@ namespace gw {
 namespace {
 
 constexpr float timeRetrySeconds = 3;
+
+/// When the player left, until the server's time has told how long ago that was.
+std::optional<Date> unpaidSince;
+
+void PayTimeAway() {
+    const std::optional<Date> leftAt = std::exchange(unpaidSince, {});
+    if (leftAt && WorldClockManager::isInitTime) WorldClockManager::SetupBackToGame(*leftAt);
+    LoadSceneManager::SetoffBg();
+}
 
 }  // namespace
 
@@ -62,11 +74,9 @@ void GameController::OnPause(bool paused) {
     if (paused) return;
     if (!WorldClockManager::isInitTime) return LoadSceneManager::SetoffBg();
     // Taken now: a save made while the request is out would stamp the time away out of existence.
-    const Date leftAt = WorldClockManager::Instance->data->lastTimeOfLastDay;
-    WorldClockManager::InitStartTime([leftAt] {
-        if (WorldClockManager::isInitTime) WorldClockManager::SetupBackToGame(leftAt);
-        LoadSceneManager::SetoffBg();
-    });
+    // An earlier absence that is still waiting for its answer is paid together with this one.
+    if (!unpaidSince) unpaidSince = WorldClockManager::Instance->data->lastTimeOfLastDay;
+    WorldClockManager::InitStartTime(PayTimeAway, [] { unpaidSince.reset(); });
 }
 
 void FirstSceneManager::OnCreate() {

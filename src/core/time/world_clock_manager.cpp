@@ -16,6 +16,14 @@
 namespace gw {
 namespace {
 
+/// An answer that has waited for longer while the game stood still would set the clock back by as much.
+constexpr double maxStandstillSeconds = 2;
+
+/// Grows while no frames run: in the background, or with the machine asleep.
+double StandstillSeconds() {
+    return Engine::GetDevice().Seconds() - Time::RealSeconds();
+}
+
 bool IsAtHome() {
     return LoadSceneManager::CurrentScene() == SceneName::MainMenu;
 }
@@ -32,7 +40,9 @@ void WorldClockManager::OnCreate() {
 
 void WorldClockManager::InitStartTime(Action onDone, Action onFail) {
     const std::string_view path = PullSourceManager::isDev ? online::devTimePath : online::timePath;
-    Online().time.Get(path, [onDone, onFail](online::Status status, const std::string& body) {
+    const double standstill = StandstillSeconds();
+    Online().time.Get(path, [onDone, onFail, standstill](online::Status status, const std::string& body) {
+        if (StandstillSeconds() - standstill > maxStandstillSeconds) return InitStartTime(onDone, onFail);
         const std::optional<Date> date = status == online::Status::Ok ? GetDateFromServer(body) : std::nullopt;
         if (!date) {
             DebugManager::Log(body);
