@@ -17,7 +17,7 @@ using namespace gw;
 /// Each round starts afresh from the record with the next seed, which keeps a replay short and a reset harmless.
 constexpr int actionsPerRound = 1000;
 constexpr int actionsPerRun = 700;
-constexpr int actionsPerWayHome = 250;
+constexpr int actionsPerWayHome = 125;
 constexpr int actionsPerPicture = 5;
 constexpr int actionsPerRecordCheck = 10;
 
@@ -50,7 +50,10 @@ void Play(Driver& driver, const Settings& round, int& done) {
         for (const std::string& place : PlacesInView()) {
             if (places.insert(place).second) placesFile << place << std::endl;
         }
-        if (done % actionsPerWayHome == 0) monkey.FindWayHome();
+        if (done % actionsPerWayHome == 0) {
+            monkey.FindWayHome();
+            if (!driver.GetEngine().HasQuit()) monkey.RunErrand();
+        }
     } while (done < round.actions && done % actionsPerRun != 0 && !driver.GetEngine().HasQuit());
 }
 

@@ -6,6 +6,8 @@
 
 #include "core/scenes/load_scene_manager.hpp"
 #include "driver/screen_query.hpp"
+#include "driver/script.hpp"
+#include "monkey/inspection.hpp"
 #include "platform/engine/input/input.hpp"
 #include "platform/engine/scene/scene_tree.hpp"
 #include "ui/camera/camera_controller.hpp"
@@ -33,6 +35,25 @@ const std::string texts[] = {
 /// What leads out of each scene and through the intro, the most direct first.
 constexpr std::string_view exits[] = {"victoryExitBtn", "defeatExitBtn", "endExitBtn", "betExitBtn", "startExitBtn",
                                       "homeBtn",        "guestLoginBtn", "skipBtn",    "nextBtn",    "pauseBtn"};
+
+/// Lines of a driver's script.
+using Errand = std::vector<std::string_view>;
+
+const Errand toBattle{"tap fastMenuBtn", "wait 0.5", "tap fastWorldMapBtn", "until openSearchPanelBtn 4", "tap openSearchPanelBtn",
+                      "wait 0.5", "tap searchBtn", "wait 2", "tap 621 1104", "wait 0.5", "tap attackBtn", "until spawnSoldierBtn 4"};
+const Errand errands[] = {
+    toBattle,
+    toBattle,
+    toBattle,
+    {"tap fastMenuBtn", "wait 0.5", "tap fastWorldMapBtn", "wait 2"},
+    {"tap quickMissionBg", "wait 1"},
+    {"tap Barrack/body", "wait 0.5", "tap tankTab", "tap tank1"},
+    {"tap MainBuilding/body"},
+    {"tap factory0/body", "wait 0.5", "tap tierBtn"},
+    {"tap TechCenter/body"},
+    {"tap Survivor/body"},
+    {"tap House/marker"},
+};
 
 }  // namespace
 
@@ -137,7 +158,7 @@ void Monkey::Type() {
 }
 
 void Monkey::Linger() {
-    const float seconds = dice.Between(1, 5);
+    const float seconds = dice.Between(1, ActiveScene() == SceneName::BattleField ? 20 : 5);
     Trace(fmt::format("wait {}", seconds));
     driver.Wait(seconds);
 }
@@ -168,6 +189,18 @@ void Monkey::FindWayHome() {
         if (driver.GetDevice().Seconds() > deadline) throw DriveError("there is no way home from this screen");
         StepTowardHome();
         driver.Wait(0.5f);
+    }
+}
+
+void Monkey::RunErrand() {
+    try {
+        for (const std::string_view line : dice.Pick(errands)) {
+            Trace(line);
+            RunCommand(driver, line);
+        }
+    } catch (const DriveError& obstacle) {
+        Trace(obstacle.what());
+        CheckWords();
     }
 }
 

@@ -16,6 +16,8 @@ public:
     void Act();
     /// Goes back to a home scene that can be panned, by taps and the back key. Throws DriveError if there is no way.
     void FindWayHome();
+    /// From home, heads for a place that chance alone seldom finds, and stops wherever something is in the way.
+    void RunErrand();
 
 private:
     void TapSomething();

@@ -58,6 +58,10 @@ RecordEdit PlayerAt(const Stage& stage) {
         wallet.Balance(CurrencyType::diamond) = stage.diamonds;
         wallet.Balance(CurrencyType::potion) = stage.diamonds * 10;
         record.mainMissionData->currentMainMissionChapter = stage.chapter;
+        // One claim short of the chapter's end.
+        record.mainMissionData->currentMainMissionValue.fill(1'000'000);
+        record.mainMissionData->isGetMainMissionReward.fill(true);
+        record.mainMissionData->isGetMainMissionReward.front() = false;
         BuildCity(record, stage);
         RaiseArmy(*record.battleData, stage);
     };
