@@ -27,8 +27,18 @@ constexpr int longestOutageActions = 25;
 constexpr double wayHomeSeconds = 400;
 
 const std::string texts[] = {
-    "miner", "gold-dust", "WELCOME", "\n", "\b\b\b\b\b\b\b\b", "   ", "hello there\n", "-2147483649",
-    "<color=#ff0000>red</color><color=", "{} {0} %s %n _0 _1", R"("'\/..$#[]&;)", "Zoë ñ ß 金矿 🙂 \u202eمرحبا e\u0301\u0301",
+    "miner",
+    "gold-dust",
+    "WELCOME",
+    "\n",
+    "\b\b\b\b\b\b\b\b",
+    "   ",
+    "hello there\n",
+    "-2147483649",
+    "<color=#ff0000>red</color><color=",
+    "{} {0} %s %n _0 _1",
+    R"("'\/..$#[]&;)",
+    "Zoë ñ ß 金矿 🙂 \u202eمرحبا e\u0301\u0301",
     std::string(600, 'W'),
 };
 
@@ -39,8 +49,9 @@ constexpr std::string_view exits[] = {"victoryExitBtn", "defeatExitBtn", "endExi
 /// Lines of a driver's script.
 using Errand = std::vector<std::string_view>;
 
-const Errand toBattle{"tap fastMenuBtn", "wait 0.5", "tap fastWorldMapBtn", "until openSearchPanelBtn 4", "tap openSearchPanelBtn",
-                      "wait 0.5", "tap searchBtn", "wait 2", "tap 621 1104", "wait 0.5", "tap attackBtn", "until spawnSoldierBtn 4"};
+const Errand toBattle{"tap fastMenuBtn",        "wait 0.5", "tap fastWorldMapBtn", "until openSearchPanelBtn 4",
+                      "tap openSearchPanelBtn", "wait 0.5", "tap searchBtn",       "wait 2",
+                      "tap 621 1104",           "wait 0.5", "tap attackBtn",       "until spawnSoldierBtn 4"};
 const Errand errands[] = {
     toBattle,
     toBattle,
@@ -100,7 +111,8 @@ std::optional<Vec2> Monkey::FindTarget() {
 }
 
 void Monkey::Tap(Vec2 point) {
-    if (isTraced) Trace(fmt::format("tap {:.0f} {:.0f} {}", point.x, point.y, screen::PathOf(Input::PressTargetAt(point))));
+    if (isTraced)
+        Trace(fmt::format("tap {:.0f} {:.0f} {}", point.x, point.y, screen::PathOf(Input::PressTargetAt(point))));
     lastTap = point;
     driver.Tap(point);
 }

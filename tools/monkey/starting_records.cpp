@@ -18,11 +18,26 @@ struct Stage {
     int diamonds;
 };
 
-constexpr Stage middle{.level = 15, .chapter = 4, .factories = 9, .topFactoryTier = 1, .buildingLevel = 2,
-                       .soldiers = 3, .tanks = 3, .armyLevel = 20, .gold = 500'000'000, .diamonds = 3000};
-constexpr Stage late{.level = 55, .chapter = chapterCount - 1, .factories = factorySlotCount - 2,
-                     .topFactoryTier = factoryTierCount - 1, .buildingLevel = 8, .soldiers = soliderKindCount,
-                     .tanks = 24, .armyLevel = 150, .gold = 900'000'000'000'000'000, .diamonds = 5'000'000};
+constexpr Stage middle{.level = 15,
+                       .chapter = 4,
+                       .factories = 9,
+                       .topFactoryTier = 1,
+                       .buildingLevel = 2,
+                       .soldiers = 3,
+                       .tanks = 3,
+                       .armyLevel = 20,
+                       .gold = 500'000'000,
+                       .diamonds = 3000};
+constexpr Stage late{.level = 55,
+                     .chapter = chapterCount - 1,
+                     .factories = factorySlotCount - 2,
+                     .topFactoryTier = factoryTierCount - 1,
+                     .buildingLevel = 8,
+                     .soldiers = soliderKindCount,
+                     .tanks = 24,
+                     .armyLevel = 150,
+                     .gold = 900'000'000'000'000'000,
+                     .diamonds = 5'000'000};
 
 void BuildCity(LocalData& record, const Stage& stage) {
     auto& factories = record.goldMineData->listGoldFactory;
