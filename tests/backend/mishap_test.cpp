@@ -123,7 +123,7 @@ TEST_F(Mishap, AbsurdPreferencesStillLeadToABattle) {
         preferences.SetText("music vol", "loud");
         preferences.SetFloat("battle speed", 0);
         preferences.SetInt("worldmap level search", std::numeric_limits<int>::min());
-        preferences.SetInt("worldmap type search", 1000);
+        preferences.SetInt("worldmap type search", -7);
     });
     Launch().UntilScene("MainMenu");
     LoadSceneManager::LoadScene(SceneName::WorldMap);
