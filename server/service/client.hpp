@@ -9,7 +9,7 @@
 
 #include "server/service/rate_limiter.hpp"
 #include "server/storage/refusal.hpp"
-#include "server/storage/tree.hpp"
+#include "server/storage/tree_store.hpp"
 
 namespace gw::server {
 
@@ -56,6 +56,8 @@ struct Request {
     std::shared_ptr<Client> client;
     Json& fields;
     Answer answer;
+    /// Stands for the field "value" when that came ready to be stored.
+    std::optional<Document> readyValue;
 
     /// These refuse a field that is missing or of another type.
     const std::string& Text(std::string_view name) const;

@@ -20,6 +20,18 @@ Post WhileAlive(std::weak_ptr<void> lifetime, Post post) {
     };
 }
 
+/// Nearly all of a busy server's bytes are saves, which the game sends last in the request and in normal form. They
+/// are stored as they came, and only what stands before them is parsed.
+void ReadFields(std::string_view message, Request& request) {
+    constexpr std::string_view valueKey = R"(,"value":)";
+    const std::size_t split = message.find(valueKey);
+    if (split != std::string_view::npos && message.ends_with('}')) {
+        const std::string_view rest = message.substr(split + valueKey.size());
+        request.readyValue = Document::FromNormalText(rest.substr(0, rest.size() - 1));
+    }
+    request.fields = request.readyValue ? ParseJson(std::string(message.substr(0, split)) + '}') : ParseJson(message);
+}
+
 }  // namespace
 
 Service::Service(ServiceOptions serviceOptions, Post postToThread)
@@ -74,7 +86,7 @@ void Service::Serve(const std::shared_ptr<Client>& client, std::string_view mess
     Json fields;
     Request request{client, fields};
     try {
-        fields = ParseJson(message);
+        ReadFields(message, request);
         request.answer = std::bind_front(&Service::Finish, this, client, request.Number("id"));
     } catch (const Refusal&) {
         return Close(*client);  // Without an id there is nothing to answer.

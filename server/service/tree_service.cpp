@@ -46,12 +46,15 @@ void TreeService::Read(const Request& request) {
 }
 
 void TreeService::Write(const Request& request) {
-    Require(request.fields.contains("value"), Status::Invalid);
+    Require(request.readyValue || request.fields.contains("value"), Status::Invalid);
     const Path path = ParsePath(request.Text("path"));
+    const bool isReady = request.readyValue && path.size() == documentDepth;
     Json& value = request.fields["value"];
+    if (request.readyValue && !isReady) value = ParseJson(request.readyValue->body);
     Require(MayWrite(request.UserId(), path, value, tree), Status::Denied);
     writes.Add(
-        [this, client = request.client, apply = PrepareWrite(path, std::move(value))] {
+        [this, client = request.client,
+         apply = isReady ? PrepareRecord(path, *request.readyValue) : PrepareWrite(path, std::move(value))] {
             const Meter meter(tree, *client);
             apply();
         },
@@ -67,7 +70,11 @@ std::function<void()> TreeService::PrepareWrite(const Path& path, Json value) {
     if (path.size() > documentDepth) {
         return [this, path, text = ToText(value)] { tree.Write(path, ParseJson(text), online::maxRequestBytes); };
     }
-    return [this, path, record = Document::From(std::move(value), online::maxRequestBytes)] {
+    return PrepareRecord(path, Document::From(std::move(value), online::maxRequestBytes));
+}
+
+std::function<void()> TreeService::PrepareRecord(const Path& path, Document document) {
+    return [this, path, record = std::move(document)] {
         Require(IsFromOwningDevice(path, record, tree), Status::OtherDevice);
         tree.Write(path[0], path[1], record);
     };

@@ -33,6 +33,7 @@ private:
     };
 
     std::function<void()> PrepareWrite(const Path& path, Json value);
+    std::function<void()> PrepareRecord(const Path& path, Document document);
     void Report(const Path& path, Watch& watch);
     void Remove(Client& client, std::uint64_t key, const Path& path);
 

@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/storage/normal_text.hpp"
 #include "server/storage/refusal.hpp"
 
 namespace gw::server {
 namespace {
+
+constexpr std::string_view userNameKey = "userName";
 
 std::string TextOf(const Json* node) {
     return node ? ToText(*node) : "null";
@@ -15,9 +18,18 @@ std::string TextOf(const Json* node) {
 
 Document Document::From(Json value, std::size_t maxBytes) {
     Normalize(value, documentDepth);
-    Document document{ToText(value), TextOf(FindChild(value, deviceKey)), TextOf(FindChild(value, "userName"))};
+    Document document{ToText(value), TextOf(FindChild(value, deviceKey)), TextOf(FindChild(value, userNameKey))};
     Require(document.body.size() <= maxBytes, Status::Invalid);
     return document;
+}
+
+std::optional<Document> Document::FromNormalText(std::string_view text) {
+    const std::optional<ChildTexts> children = SplitNormalObject(text, documentDepth);
+    if (!children) return {};
+    const auto textOf = [&](std::string_view key) {
+        return std::string(children->contains(key) ? children->at(key) : "null");
+    };
+    return Document{std::string(text), textOf(deviceKey), textOf(userNameKey)};
 }
 
 TreeStore::TreeStore(Sql& sql) : sql(sql) {

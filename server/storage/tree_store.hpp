@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ inline constexpr std::size_t documentDepth = 2;
 struct Document {
     /// Refuses what `Normalize` does, and a body larger than `maxBytes`.
     static Document From(Json value, std::size_t maxBytes = std::string::npos);
+    /// The same at a fraction of the cost, for text that needs no change. Nothing for any other.
+    static std::optional<Document> FromNormalText(std::string_view text);
 
     std::string body;
     // These repeat two keys of the body, so that the commonest questions need no parsing.

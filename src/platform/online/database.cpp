@@ -48,6 +48,8 @@ void Database::SetJson(std::string_view path, std::string_view json, WriteCallba
     Json request{{"op", "write"}, {"path", path}};
     try {
         request["value"] = server::ParseJson(json);
+        // The server would do it otherwise, at several times the cost of the rest of a save.
+        server::Normalize(request["value"], 0);
     } catch (const server::Refusal& refusal) {
         return connection.Fail(refusal.status, reply);
     }
