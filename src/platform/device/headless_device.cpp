@@ -56,8 +56,12 @@ void HeadlessDevice::Inject(InputEvent event) {
     events.push_back(std::move(event));
 }
 
-void HeadlessDevice::SaveScreenshot(const DrawList& list, const std::filesystem::path& file) {
+void HeadlessDevice::OpenOffscreenWindow() {
     if (!HasWindow()) Adopt(Window::OpenOffscreen(screenSize * screenshotDensity));
+}
+
+void HeadlessDevice::SaveScreenshot(const DrawList& list, const std::filesystem::path& file) {
+    OpenOffscreenWindow();
     GetRenderer().SaveScreenshot(list, file);
 }
 

@@ -26,6 +26,8 @@ public:
     void Advance(double seconds);
     /// Queues an event. `Background` and `Foreground` take effect on sound and reminders at once.
     void Inject(InputEvent event);
+    /// Gives the renderer a graphics context, unless it has one.
+    void OpenOffscreenWindow();
     /// Draws a frame into a 621 x 1104 PNG file. Throws if that fails.
     void SaveScreenshot(const DrawList& list, const std::filesystem::path& file);
 
@@ -33,6 +35,7 @@ public:
     const std::vector<std::string>& OpenedPages() const { return openedPages; }
     /// Every clip started so far, as its path in the asset folder.
     const std::vector<std::string>& PlayedClips() const { return *playedClips; }
+    void ForgetPlayedClips() { std::vector<std::string>().swap(*playedClips); }
     /// Those that fell due in the background.
     const std::vector<Reminder>& ShownReminders() const { return shownReminders; }
 

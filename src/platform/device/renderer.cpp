@@ -1,5 +1,7 @@
 #include "platform/device/renderer.hpp"
 
+#include <future>
+
 #include "platform/device/image_file.hpp"
 #include "platform/device/window.hpp"
 
@@ -87,34 +89,51 @@ void Renderer::SaveScreenshot(const DrawList& list, const std::filesystem::path&
 }
 
 void Renderer::Draw(const DrawList& list) {
+    PrepareTextures(list);
     window->BeginFrame();
     for (const DrawList::Batch& batch : list.Batches()) {
-        Slot& slot = slots.at(batch.texture);
-        Prepare(slot);
         batchVertices.clear();
         for (const std::uint32_t first : batch.quads) {
             const auto quad = list.Vertices().subspan(first, 4);
             batchVertices.insert(batchVertices.end(), quad.begin(), quad.end());
         }
-        window->Draw(batch, batchVertices, slot.texture.get());
+        window->Draw(batch, batchVertices, slots[batch.texture].texture.get());
     }
 }
 
-void Renderer::Prepare(Slot& slot) {
-    slot.drawn = true;
-    const bool blank = !slot.texture;
-    if (slot.source) {
-        if (blank) slot.texture = window->CreateTexture(slot.source->Size());
-        const auto upload = [&](glm::ivec2 topLeft, Image pixels) {
-            window->Upload(slot.texture.get(), topLeft, std::move(pixels));
-        };
-        slot.source->Paint(upload, blank);
-    } else if (blank && !slot.file.empty()) {
-        Image image = LoadImage(slot.file);
-        slot.texture = window->CreateTexture(image.size);
-        window->Upload(slot.texture.get(), {0, 0}, std::move(image));
-        window->BuildMipmaps(slot.texture.get());
+void Renderer::PrepareTextures(const DrawList& list) {
+    LoadMissingFiles(list);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Slot& slot = slots.at(batch.texture);
+        slot.drawn = true;
+        if (slot.source) Paint(slot);
     }
+}
+
+/// A scene's first frame needs several atlases, which are decoded side by side.
+void Renderer::LoadMissingFiles(const DrawList& list) {
+    std::map<TextureId, std::future<Image>> decodings;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const Slot& slot = slots.at(batch.texture);
+        if (slot.texture || slot.file.empty() || decodings.contains(batch.texture)) continue;
+        decodings[batch.texture] =
+            std::async(std::launch::async, [&slot, this] { return window->ToOwnFormat(LoadImage(slot.file)); });
+    }
+    for (auto& [id, decoding] : decodings) {
+        const Image image = decoding.get();
+        SdlTexture& texture = slots[id].texture = window->CreateTexture(image.size);
+        window->Upload(texture.get(), {0, 0}, image);
+        window->BuildMipmaps(texture.get());
+    }
+}
+
+void Renderer::Paint(Slot& slot) {
+    const bool blank = !slot.texture;
+    if (blank) slot.texture = window->CreateTexture(slot.source->Size());
+    const auto upload = [&](glm::ivec2 topLeft, Image pixels) {
+        window->Upload(slot.texture.get(), topLeft, window->ToOwnFormat(std::move(pixels)));
+    };
+    slot.source->Paint(upload, blank);
 }
 
 }  // namespace gw::device

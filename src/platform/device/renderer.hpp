@@ -26,6 +26,8 @@ public:
     /// Frees the memory of files not drawn since the previous call. Their ids stay good.
     void EvictUnused();
 
+    /// Gives the graphics card what a frame needs, as drawing it does first. Needs a window.
+    void PrepareTextures(const DrawList& list);
     /// Shows a frame, over black.
     void Present(const DrawList& list);
 
@@ -44,7 +46,8 @@ private:
     struct Slot;
 
     void Draw(const DrawList& list);
-    void Prepare(Slot& slot);
+    void LoadMissingFiles(const DrawList& list);
+    void Paint(Slot& slot);
 
     std::filesystem::path assetsFolder;
     std::vector<Slot> slots;

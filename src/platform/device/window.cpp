@@ -125,11 +125,15 @@ SdlTexture Window::CreateTexture(glm::ivec2 size) {
     return texture;
 }
 
-void Window::Upload(SDL_Texture* texture, glm::ivec2 topLeft, Image pixels) {
+Image Window::ToOwnFormat(Image pixels) const {
     if (premultiplied) {
         std::uint8_t* const end = pixels.bytes.data() + pixels.bytes.size();
         for (std::uint8_t* pixel = pixels.bytes.data(); pixel != end; pixel += Image::channels) Premultiply(pixel);
     }
+    return pixels;
+}
+
+void Window::Upload(SDL_Texture* texture, glm::ivec2 topLeft, const Image& pixels) {
     const SDL_Rect area{topLeft.x, topLeft.y, pixels.size.x, pixels.size.y};
     SDL_UpdateTexture(texture, &area, pixels.bytes.data(), pixels.Pitch());
 }

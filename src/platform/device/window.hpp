@@ -26,7 +26,9 @@ public:
     void Restore();
 
     SdlTexture CreateTexture(glm::ivec2 size);
-    void Upload(SDL_Texture* texture, glm::ivec2 topLeft, Image pixels);
+    /// What `Upload` takes. Any thread may call this.
+    Image ToOwnFormat(Image pixels) const;
+    void Upload(SDL_Texture* texture, glm::ivec2 topLeft, const Image& pixels);
     /// Makes the texture look smooth when drawn small, where the driver allows it.
     void BuildMipmaps(SDL_Texture* texture);
 
