@@ -16,8 +16,17 @@ inline double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// The processor time that this thread has had, which other programs on the machine hardly change.
+double ThreadMilliseconds();
+
+/// A process's figure such as "VmRSS", as the kernel gives it.
+double StatusMegabytes(int process, std::string_view field);
+
 // The groups, which main.cpp lists. One that cannot measure what it set out to throws.
 void BenchEngineFrame();
+void BenchGameFrames();
+void BenchGameLoads();
+void BenchGameMemory();
 void BenchEmbeddedServices();
 void BenchServerLoad();
 

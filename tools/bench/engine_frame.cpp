@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "bench/bench.hpp"
+#include "bench/timed_game.hpp"
 #include "platform/device/headless_device.hpp"
 #include "platform/engine/canvas/text.hpp"
 #include "platform/engine/engine.hpp"
@@ -28,17 +29,15 @@ class Wanderer : public Component {
 double MedianFrameMs(Engine& engine) {
     std::vector<double> samples;
     for (int frame = 0; frame < frameCount; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMilliseconds();
         engine.Step();
         engine.Draw();
-        samples.push_back(SecondsSince(start) * 1000);
+        samples.push_back(ThreadMilliseconds() - start);
     }
     return Percentile(std::move(samples), 0.5);
 }
 
-}  // namespace
-
-void BenchEngineFrame() {
+void TimeSprites() {
     const TempFolder data;
     device::HeadlessDevice device({.assetsFolder = device::FindAssetsFolder(), .dataFolder = data.Path()});
     Engine engine(device, 1);
@@ -55,6 +54,12 @@ void BenchEngineFrame() {
     InstantiateXml(R"(<node><sprite repeat="5000" picture="ui/icon/gold" component="Wanderer" active="false"/></node>)",
                    nullptr);
     Report("engine.hidden_objects_cost", (MedianFrameMs(engine) / shown - 1) * 100, "%");
+}
+
+}  // namespace
+
+void BenchEngineFrame() {
+    Apart(TimeSprites);
 }
 
 }  // namespace gw::bench

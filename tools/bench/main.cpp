@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <exception>
+#include <fstream>
 
 #include <fmt/format.h>
 
@@ -16,9 +18,8 @@ struct Group {
 };
 
 constexpr Group groups[] = {
-    {"engine", BenchEngineFrame},
-    {"embedded", BenchEmbeddedServices},
-    {"server", BenchServerLoad},
+    {"engine", BenchEngineFrame}, {"frames", BenchGameFrames},         {"loads", BenchGameLoads},
+    {"memory", BenchGameMemory},  {"embedded", BenchEmbeddedServices}, {"server", BenchServerLoad},
 };
 
 int Run(const std::vector<std::string_view>& names) {
@@ -39,6 +40,21 @@ int Run(const std::vector<std::string_view>& names) {
 void Report(std::string_view name, double value, std::string_view unit) {
     fmt::print("{} {:.6g} {}\n", name, value, unit);
     std::fflush(stdout);
+}
+
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double StatusMegabytes(int process, std::string_view field) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    double kibibytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == fmt::format("{}:", field)) status >> kibibytes;
+    }
+    return kibibytes * 1024 / 1e6;
 }
 
 double Percentile(std::vector<double> samples, double share) {

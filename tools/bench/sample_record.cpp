@@ -15,7 +15,7 @@ Json Repeat(int count, const Json& element) {
     return Json::array_t(count, element);
 }
 
-Json BattleData(const Json& amount) {
+Json ArmyData(const Json& amount) {
     const Json tank{{"id", 3}, {"level", 24}, {"tier", 2}, {"isNew", false}, {"totalUpgradeMoney", Repeat(3, amount)}};
     return {{"listHeavyTanksData", Repeat(tankCount, tank)},
             {"listOrderHeavyTanksInBattle", Repeat(4, 1)},
@@ -65,7 +65,7 @@ std::string SampleRecord(const std::string& userName, int serial) {
                                {"avaId", 5},
                                {"isNoAds", true},
                                {"listExchangedGiftCode", Repeat(1, {{"code", "WELCOME"}, {"exchangeTime", date}})}};
-    record["battleData"] = BattleData(amount);
+    record["battleData"] = ArmyData(amount);
     record["tutorialData"] = {{"guide", 9}, {"isTutIntroDone", true}, {"isBonusSoldier", true}};
     record["techsData"] = TechsData();
     record["dailyMissionData"] = {{"currentDailyMissionType", 2},

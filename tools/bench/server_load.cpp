@@ -18,7 +18,7 @@
 namespace gw::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using WallClock = std::chrono::steady_clock;
 using Json = nlohmann::json;
 
 constexpr int playerCount = 15'000;
@@ -51,13 +51,13 @@ public:
 
     /// Saves begin on a fixed schedule and are timed from it, so a stalled server cannot hide by slowing the load.
     void Play() {
-        const auto start = Clock::now();
-        const auto interval = Clock::duration(std::chrono::seconds(savePeriodSeconds)) / playerCount;
+        const auto start = WallClock::now();
+        const auto interval = WallClock::duration(std::chrono::seconds(savePeriodSeconds)) / playerCount;
         const int savesPerSecond = playerCount / savePeriodSeconds;
         const int saveCount = runSeconds * savesPerSecond;
         for (int save = 0; save < saveCount; ++save) {
             const auto due = start + save * interval;
-            while (Clock::now() < due) Serve(due);
+            while (WallClock::now() < due) Serve(due);
             const int player = save % playerCount;
             if (players[player].saveStart) throw std::runtime_error("a save took longer than the period");
             players[player].saveStart = due;
@@ -79,7 +79,7 @@ private:
     struct Player {
         std::string id;
         int uploads = 0;
-        std::optional<Clock::time_point> saveStart;
+        std::optional<WallClock::time_point> saveStart;
     };
 
     void Send(int player, Step step, std::string_view fields) {
@@ -102,12 +102,12 @@ private:
     }
 
     void ServeUntil(const std::function<bool()>& isDone) {
-        for (const auto deadline = Clock::now() + patience; !isDone(); Serve(deadline)) {
-            if (Clock::now() > deadline) throw std::runtime_error("the server stopped answering");
+        for (const auto deadline = WallClock::now() + patience; !isDone(); Serve(deadline)) {
+            if (WallClock::now() > deadline) throw std::runtime_error("the server stopped answering");
         }
     }
 
-    void Serve(Clock::time_point deadline) {
+    void Serve(WallClock::time_point deadline) {
         transport->inbox.Wait(deadline);
         for (const online::Arrival& arrival : transport->inbox.Take()) {
             if (arrival.isEnd) throw std::runtime_error("a connection was lost: " + arrival.text);
@@ -185,21 +185,12 @@ CoreTime CoreTimeOf(pid_t process) {
     return total;
 }
 
-double PeakMegabytes(pid_t process) {
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    double kibibytes = 0;
-    for (std::string word; status >> word;) {
-        if (word == "VmHWM:") status >> kibibytes;
-    }
-    return kibibytes * 1024 / 1e6;
-}
-
 /// What the disk allows without grouping: one durable commit for each record.
 double BareCommitsPerSecond(const std::filesystem::path& file) {
     server::Sql sql(file, server::Durability::Full);
     sql.Run("CREATE TABLE records (player INTEGER PRIMARY KEY, body TEXT)");
     const std::string record = SampleRecord("Player", 0);
-    const auto start = Clock::now();
+    const auto start = WallClock::now();
     std::int64_t commits = 0;
     while (SecondsSince(start) < bareCommitSeconds) sql.Run("REPLACE INTO records VALUES (?, ?)", commits++, record);
     return commits / SecondsSince(start);
@@ -218,13 +209,13 @@ void BenchServerLoad() {
     cores.UseRest();
 
     Crowd crowd(server.Url());
-    const auto joinStart = Clock::now();
+    const auto joinStart = WallClock::now();
     crowd.Join();
     Report("server.players", playerCount, "connections");
     Report("server.joins", playerCount / SecondsSince(joinStart), "1/s");
 
     const CoreTime before = CoreTimeOf(server.Id());
-    const auto start = Clock::now();
+    const auto start = WallClock::now();
     crowd.Play();
     const double seconds = SecondsSince(start);
     Report("server.saves", crowd.saveMilliseconds.size() / seconds, "1/s");
@@ -235,7 +226,7 @@ void BenchServerLoad() {
     const CoreTime after = CoreTimeOf(server.Id());
     Report("server.core_use", (after.runningSeconds - before.runningSeconds) / seconds * 100, "%");
     Report("server.core_lost_to_others", (after.waitingSeconds - before.waitingSeconds) / seconds * 100, "%");
-    Report("server.peak_memory", PeakMegabytes(server.Id()), "MB");
+    Report("server.peak_memory", StatusMegabytes(server.Id(), "VmHWM"), "MB");
 }
 
 }  // namespace gw::bench
