@@ -9,6 +9,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 option(GOLDWALL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(GOLDWALL_WERROR "Treat warnings as errors" OFF)
 
+include(cmake/batches.cmake)
+
 # Saved amounts depend on every float operation being rounded by itself, so nothing may be fused.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 if(GOLDWALL_WERROR)
@@ -44,13 +46,6 @@ set(GOLDWALL_PRECOMPILED_HEADERS
     <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>
     <fmt/format.h> <glm/vec2.hpp> <glm/common.hpp> <glm/geometric.hpp> <nlohmann/json_fwd.hpp>)
 
-# Sets `out` to every source file below the given folders.
-function(goldwall_sources out)
-    list(TRANSFORM ARGN APPEND "/*.cpp")
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
-    set(${out} ${sources} PARENT_SCOPE)
-endfunction()
-
 # goldwall_library(name FOLDERS folder... [PUBLIC library...] [PRIVATE library...])
 function(goldwall_library name)
     cmake_parse_arguments(ARG "" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
@@ -68,6 +63,8 @@ function(goldwall_tests name)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
+    # Optimising the tests' own code takes longer than running it.
+    target_compile_options(${name} PRIVATE -O0)
     target_precompile_headers(${name} PRIVATE ${GOLDWALL_PRECOMPILED_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
                          PROPERTIES TIMEOUT 300)

@@ -24,7 +24,7 @@ int Balance(CurrencyType type) {
     return UserAssetManager::Balance(type).IntValue();
 }
 
-const TechsData& Techs() {
+const TechsData& StoredTechs() {
     return *TechDataManager::Instance->data;
 }
 
@@ -45,10 +45,10 @@ TEST_F(RewardCardsTest, TheRevealGrantsEachCardAsItIsTappedAway) {
     int timesDone = 0;
     GetCardPanel::ShowAndGetCard({boost, Card(diamond, 5), spins}, [&] { ++timesDone; });
     game.Tap(Vec2{600, 400});
-    EXPECT_TRUE(Techs().listCardBuffStore.empty()) << "a tap during the flip counts for nothing";
+    EXPECT_TRUE(StoredTechs().listCardBuffStore.empty()) << "a tap during the flip counts for nothing";
 
     TapCardAway();
-    ASSERT_EQ(Techs().listCardBuffStore.size(), 1u);
+    ASSERT_EQ(StoredTechs().listCardBuffStore.size(), 1u);
     game.UntilVisible("tapHint");
     EXPECT_EQ(game.TextOf("descriptionItem"), "Diamonds +5");
     game.Back();
@@ -59,7 +59,7 @@ TEST_F(RewardCardsTest, TheRevealGrantsEachCardAsItIsTappedAway) {
     EXPECT_FALSE(game.IsVisible("bgGetCard"));
     EXPECT_EQ(timesDone, 1);
     EXPECT_EQ(Balance(diamond), 5);
-    EXPECT_EQ(Techs().freeTurnsToSpin, 12);
+    EXPECT_EQ(StoredTechs().freeTurnsToSpin, 12);
 }
 
 TEST_F(RewardCardsTest, QueuedCardsArePaidExactlyOnceHoweverTheRevealIsInterrupted) {
@@ -75,7 +75,7 @@ TEST_F(RewardCardsTest, QueuedCardsArePaidExactlyOnceHoweverTheRevealIsInterrupt
     EXPECT_FALSE(game.IsVisible("bgGetCard"));
     EXPECT_EQ(Balance(diamond), 35);
     EXPECT_EQ(Balance(potion), 7);
-    EXPECT_EQ(Techs().listCardBuffStore.size(), 1u);
+    EXPECT_EQ(StoredTechs().listCardBuffStore.size(), 1u);
 }
 
 TEST_F(RewardCardsTest, TheStripMultipliesAllButTheChestAndTheExceptions) {
@@ -96,8 +96,8 @@ TEST_F(RewardCardsTest, TheStripMultipliesAllButTheChestAndTheExceptions) {
     EXPECT_EQ(Balance(diamond), 3);
     EXPECT_EQ(Balance(potion), 21);
     EXPECT_EQ(Balance(energy), 0);
-    EXPECT_EQ(Techs().freeTurnsToSpin, 12);
-    EXPECT_EQ(Techs().listCardBuffStore.size(), 1u);
+    EXPECT_EQ(StoredTechs().freeTurnsToSpin, 12);
+    EXPECT_EQ(StoredTechs().listCardBuffStore.size(), 1u);
 }
 
 }  // namespace

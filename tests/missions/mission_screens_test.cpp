@@ -26,7 +26,7 @@ namespace {
 
 using testing::HasSubstr;
 
-MissionDataManager& Hub() {
+MissionDataManager& Missions() {
     return *MissionDataManager::Instance;
 }
 
@@ -115,7 +115,7 @@ TEST_F(MissionScreensTest, ANewPlayerFinishesTheFirstChapterByFollowingTheFinger
     driver->UntilVisible("skipBtn");
     for (int page = 0; page < 3; ++page) {
         driver->UntilVisible("storyNextBtn");
-        EXPECT_EQ(Hub().currentDailyMissionMileStones, 0) << "the home scene must wait for the intro";
+        EXPECT_EQ(Missions().currentDailyMissionMileStones, 0) << "the home scene must wait for the intro";
         driver->Tap("storyNextBtn");
     }
     driver->UntilGone("lockInputTut", 1);
@@ -133,7 +133,7 @@ TEST_F(MissionScreensTest, ANewPlayerFinishesTheFirstChapterByFollowingTheFinger
     }
     driver->Tap("completeMainMissionDialog/claimBtn");
     TakeCards();
-    EXPECT_EQ(Hub().mainData->currentMainMissionChapter, 1);
+    EXPECT_EQ(Missions().mainData->currentMainMissionChapter, 1);
     EXPECT_THAT(driver->TextOf("quickMissionText"), HasSubstr("(0/5)"));
     EXPECT_FALSE(driver->IsVisible("finger"));
 }
@@ -255,7 +255,7 @@ TEST_F(MissionScreensTest, EveryDailyKindLeadsToItsPlace) {
     for (int index = 0; index < dailyMissionCount; ++index) {
         const auto kind = static_cast<DailyMissionName>(index);
         SCOPED_TRACE(NameOf(kind));
-        *Hub().dailyData = {.currentDailyMissionType = kind};
+        *Missions().dailyData = {.currentDailyMissionType = kind};
         MissionDataManager::StartDailyMission(false);
         driver->Tap("dailyMissionBtn");
         ASSERT_EQ(driver->IsVisible("dailyMissionDialog/goBtn"), kind != farmDiamond);

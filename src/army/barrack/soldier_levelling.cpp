@@ -12,14 +12,14 @@ namespace {
 constexpr float levelsPerBasePrice = 10;
 constexpr float surchargePerType = 0.5f;
 
-const UpgradeSoldierStat& Tuning() {
+const UpgradeSoldierStat& SoldierTuning() {
     return GameData().upgradeArmiesStats.upgradeSoldierStats;
 }
 
 }  // namespace
 
 int MoneyUpgradeAtLevel(int id, int level) {
-    const float base = (static_cast<float>(id) * surchargePerType + 1) * static_cast<float>(Tuning().moneyUpgradeBase);
+    const float base = (static_cast<float>(id) * surchargePerType + 1) * static_cast<float>(SoldierTuning().moneyUpgradeBase);
     return SaturateToInt((static_cast<float>(level) / levelsPerBasePrice + 1) * base);
 }
 
@@ -30,7 +30,7 @@ Number TotalMoneyUpgradeAtLevel(int id, int startLevel, int totalLevel) {
 }
 
 SoldierUpgrade QuoteSoldierUpgrade(int id, int level, int multiple, float discountPercent) {
-    const int levels = std::clamp(Tuning().maxLevel - level, 0, multiple);
+    const int levels = std::clamp(SoldierTuning().maxLevel - level, 0, multiple);
     const Number total = TotalMoneyUpgradeAtLevel(id, level, levels);
     return {levels, {CurrencyType::gold, total - total * (discountPercent / 100)}};
 }

@@ -13,20 +13,20 @@ namespace {
 constexpr std::array spentCurrencies{CurrencyType::gold, CurrencyType::potion, CurrencyType::diamond};
 constexpr float evolvePriceFactor = 2;
 
-const UpgradeHeavyTankStat& Tuning() {
+const UpgradeHeavyTankStat& TankTuning() {
     return GameData().upgradeArmiesStats.upgradeHeavyTankStats;
 }
 
 }  // namespace
 
 LevelStop NextStop(const HeavyTankData& tank) {
-    const int maxLevel = Tuning().maxLevel.at(tank.tier);
+    const int maxLevel = TankTuning().maxLevel.at(tank.tier);
     // New game data can leave a tank above its maximum.
     if (tank.level >= maxLevel) {
         return {tank.tier + 1 == tierTankTotal ? UpgradeStatus::lastTierMaximum : UpgradeStatus::tierMaximum, 0};
     }
-    const auto evolve = std::ranges::find_if(Tuning().evolveLevel, [&](int level) { return level >= tank.level; });
-    const bool evolvesFirst = evolve != Tuning().evolveLevel.end() && *evolve != 0 && *evolve < maxLevel;
+    const auto evolve = std::ranges::find_if(TankTuning().evolveLevel, [&](int level) { return level >= tank.level; });
+    const bool evolvesFirst = evolve != TankTuning().evolveLevel.end() && *evolve != 0 && *evolve < maxLevel;
     const int levelsLeft = (evolvesFirst ? *evolve : maxLevel) - tank.level;
     return {levelsLeft == 0 ? UpgradeStatus::evolve : UpgradeStatus::levels, levelsLeft};
 }
@@ -36,7 +36,7 @@ std::vector<Currency> LevelUpPrice(const HeavyTankData& tank, int levels) {
     std::vector<Currency> price{{CurrencyType::gold, cost.gold}, {CurrencyType::potion, cost.potion}};
     if (NextStop(tank).status == UpgradeStatus::evolve) {
         for (Currency& part : price) part.amount *= evolvePriceFactor;
-        price.push_back({CurrencyType::diamond, Tuning().moneyUpgradeBase.back()});
+        price.push_back({CurrencyType::diamond, TankTuning().moneyUpgradeBase.back()});
     }
     return price;
 }

@@ -24,7 +24,7 @@ namespace {
 
 constexpr float appearSeconds = 0.5f;
 constexpr int restDirection = 1;
-constexpr int frameDamage = 1;
+constexpr int shootFrame = 1;
 
 /// The angles at which each direction gives way to the next.
 constexpr std::array soliderTurns{22.5f, 67.5f};
@@ -95,7 +95,7 @@ Task ArmiesBattleFieldControl::Attack(ZombieTarget target) {
     body->flipX = aim.x < 0 && direction > 0;
     PlayShotSound();
     const BattleAnimation::OnFrame fire = [this, target](int frame) {
-        if (frame == frameDamage) Shoot(target);
+        if (frame == shootFrame) Shoot(target);
     };
     const float attackTime = ConvertASToAT(stats.attackSpeed);
     co_await BattleAnimation::Attack(body, GetListSprite(State::attack, direction), attackTime, fire);

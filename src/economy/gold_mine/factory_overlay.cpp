@@ -13,7 +13,7 @@ namespace gw {
 
 namespace {
 
-constexpr float fillPerSecond = 1;
+constexpr float capacityFillPerSecond = 1;
 constexpr float swingDegrees = 5;
 constexpr float swingStepSeconds = 0.1f;
 constexpr float swingPeriodSeconds = 4 * swingStepSeconds + 1;
@@ -57,7 +57,7 @@ void FactoryOverlay::ShowCycle(float fill) {
 void FactoryOverlay::ShowProduct(const FactoryProduction& production, const Product& product) {
     ShowContainers(production);
     Tween::KillAll(capacityProgressImage);
-    TweenManager::TweenFillImageVelocity(capacityProgressImage, production.CapacityFill(), fillPerSecond);
+    TweenManager::TweenFillImageVelocity(capacityProgressImage, production.CapacityFill(), capacityFillPerSecond);
 
     Object* bubble = Find("bubble");
     Tween::KillAll(bubble);

@@ -11,7 +11,9 @@
 namespace gw {
 namespace {
 
-using enum BuildingType;
+// Not the whole enum, whose Event would hide the class.
+using BuildingType::Barrack, BuildingType::Benefit, BuildingType::Gift, BuildingType::Honorable,
+    BuildingType::MainBuilding, BuildingType::Survivor, BuildingType::TechCenter;
 using enum ResourceHouseType;
 
 constexpr MissionTask Build(BuildingType type) {
