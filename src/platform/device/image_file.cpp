@@ -8,13 +8,13 @@ namespace gw::device {
 
 Image LoadImage(const std::filesystem::path& file) {
     const SdlSurface decoded(IMG_Load(file.c_str()));
-    const SdlSurface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!rgba) ThrowSdlError(fmt::format("Cannot read the picture {}", file.string()));
+    const auto fail = [&] { ThrowSdlError(fmt::format("Cannot read the picture {}", file.string())); };
+    if (!decoded) fail();
 
-    Image image({rgba->w, rgba->h});
-    for (int y = 0; y < rgba->h; ++y) {
-        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, image.Pitch(), image.At(0, y));
-    }
+    // Converted straight into the image: for an atlas, a copy in between costs as much as the decoding.
+    Image image({decoded->w, decoded->h});
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, SurfaceOver(image).get(), nullptr) != 0) fail();
     return image;
 }
 

@@ -1,6 +1,9 @@
 #include "platform/device/renderer.hpp"
 
 #include <future>
+#include <utility>
+
+#include <malloc.h>
 
 #include "platform/device/image_file.hpp"
 #include "platform/device/window.hpp"
@@ -30,7 +33,8 @@ struct Renderer::Slot {
     TextureSource* source = nullptr;
     SdlTexture texture;
     std::optional<AlphaMask> mask;
-    bool drawn = false;
+    /// The texture is to be freed, unless the next frame draws it.
+    bool isOnNotice = false;
 };
 
 Renderer::Renderer(std::filesystem::path assetsFolder) : assetsFolder(std::move(assetsFolder)), slots(1) {}
@@ -53,11 +57,7 @@ float Renderer::AlphaAt(TextureId texture, int x, int y) {
 }
 
 void Renderer::EvictUnused() {
-    for (Slot& slot : slots) {
-        // The mask stays: it is small, and decoding its picture again would hold up the next tap.
-        if (!slot.drawn && !slot.file.empty()) slot.texture.reset();
-        slot.drawn = false;
-    }
+    for (Slot& slot : slots) slot.isOnNotice = !slot.file.empty();
 }
 
 TextureId Renderer::AddTexture(TextureSource& source) {
@@ -102,12 +102,16 @@ void Renderer::Draw(const DrawList& list) {
 }
 
 void Renderer::PrepareTextures(const DrawList& list) {
-    LoadMissingFiles(list);
     for (const DrawList::Batch& batch : list.Batches()) {
         Slot& slot = slots.at(batch.texture);
-        slot.drawn = true;
+        slot.isOnNotice = false;
         if (slot.source) Paint(slot);
     }
+    for (Slot& slot : slots) {
+        // The mask stays: it is small, and decoding its picture again would hold up the next tap.
+        if (std::exchange(slot.isOnNotice, false)) slot.texture.reset();
+    }
+    LoadMissingFiles(list);
 }
 
 /// A scene's first frame needs several atlases, which are decoded side by side.
@@ -125,6 +129,8 @@ void Renderer::LoadMissingFiles(const DrawList& list) {
         window->Upload(texture.get(), {0, 0}, image);
         window->BuildMipmaps(texture.get());
     }
+    // The allocator would keep the room that each of those threads used.
+    if (!decodings.empty()) malloc_trim(0);
 }
 
 void Renderer::Paint(Slot& slot) {

@@ -94,7 +94,7 @@ TEST_F(DeviceDrawing, PicturesStandUprightWithoutDarkFringesEvenAfterEviction) {
     list.AddQuad(redOverClear, wholeScreen, Rect{{0, 0}, {1, 2}}, {});
     Shoot();
     renderer.EvictUnused();
-    renderer.EvictUnused();
+    renderer.PrepareTextures(DrawList());
     Shoot();
     EXPECT_TRUE(Shows({600, 2100}, 0xff0000));
     EXPECT_TRUE(Shows({600, 1104}, 0xff8080));
