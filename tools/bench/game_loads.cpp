@@ -130,6 +130,7 @@ void WeighAnHour(Driver& game) {
     game.GetDevice().OpenOffscreenWindow();
     Report("memory.without_textures", StatusMegabytes(getpid(), "VmRSS"), "MB");
     double warm = 0;
+    double mostHeld = 0;
     for (int lap = -warmUps; lap < tours; ++lap) {
         if (lap == 0) warm = HeapMegabytes(game);
         for (const SceneName scene : tour) {
@@ -138,9 +139,11 @@ void WeighAnHour(Driver& game) {
                 game.Wait(1);
                 RunWithTextures(game, ignored);
             }
+            mostHeld = std::max(mostHeld, StatusMegabytes(getpid(), "VmRSS"));
         }
     }
-    Report("memory.peak", StatusMegabytes(getpid(), "VmHWM"), "MB");
+    Report("memory.most_in_a_scene", mostHeld, "MB");
+    Report("memory.peak_in_a_load", StatusMegabytes(getpid(), "VmHWM"), "MB");
     Report("memory.growth_in_an_hour", HeapMegabytes(game) - warm, "MB");
 }
 
