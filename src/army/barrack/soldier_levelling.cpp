@@ -19,7 +19,8 @@ const UpgradeSoldierStat& SoldierTuning() {
 }  // namespace
 
 int MoneyUpgradeAtLevel(int id, int level) {
-    const float base = (static_cast<float>(id) * surchargePerType + 1) * static_cast<float>(SoldierTuning().moneyUpgradeBase);
+    const float base =
+        (static_cast<float>(id) * surchargePerType + 1) * static_cast<float>(SoldierTuning().moneyUpgradeBase);
     return SaturateToInt((static_cast<float>(level) / levelsPerBasePrice + 1) * base);
 }
 

@@ -23,7 +23,7 @@ public:
     TextureId LoadTexture(const std::filesystem::path& path);
     /// The alpha, from 0 to 1, of a loaded file's texel (y down); 0 outside it.
     float AlphaAt(TextureId texture, int x, int y);
-    /// Frees the memory of files not drawn since the previous call. Their ids stay good.
+    /// Frees the textures of the files that the next frame does not draw. Their ids stay good.
     void EvictUnused();
 
     /// Gives the graphics card what a frame needs, as drawing it does first. Needs a window.
