@@ -10,6 +10,8 @@
 #include "core/time/clock_manager.hpp"
 #include "core/time/world_clock_manager.hpp"
 #include "core/toolbox/number_notification.hpp"
+#include "driver/player_record.hpp"
+#include "economy/resources/resources_data_manager.hpp"
 #include "platform/engine/canvas/text.hpp"
 #include "platform/engine/layout/layout.hpp"
 #include "support/game_test.hpp"
@@ -77,6 +79,20 @@ TEST_F(AppTest, TimeAwayIsCountedFromTheLastSaveAtSignInAndOnEveryReturn) {
     ASSERT_EQ(returns.size(), 1u);
     EXPECT_NEAR(returns[0], 86'400, 1);
     EXPECT_EQ(WorldClockManager::days.totalDay, 29);
+}
+
+TEST_F(AppTest, AClockThatWentBackPaysNoTimeAwayAndDrainsNothing) {
+    const auto garage = [] { return ResourcesDataManager::Instance->data->garage->currentValue.LongValue(); };
+    options.editRecord = [](LocalData& record) {
+        SkipIntro(record);
+        record.resourcesData->garage->currentValue = 5'000;
+    };
+    RunOnce([&] { driver->UntilScene("MainMenu"); });
+    options.startTime -= std::chrono::days(1);
+    Launch().UntilScene("MainMenu");
+    EXPECT_EQ(WorldClockManager::offlineSecond, 0);
+    EXPECT_NEAR(garage(), 5'000, 5);
+    EXPECT_FALSE(driver->IsVisible("collectOfflineBtn"));
 }
 
 TEST_F(AppTest, LeavingAgainBeforeTheTimeIsAnsweredPaysBothAbsencesOnceAndKeepsTheClock) {
