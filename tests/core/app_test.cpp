@@ -119,6 +119,7 @@ TEST_F(AppTest, ASwitchRaisesItsEventsOnceInOrderIgnoresARepeatAndQueuesAnother)
     LoadSceneManager::LoadScene(SceneName::FirstScene);
     driver->Wait(0.9f);
     EXPECT_EQ(log, "");
+    EXPECT_FALSE(driver->CanTap("settingBtn")) << "the loading panel takes every tap";
     driver->Wait(1.3f);
     EXPECT_EQ(log, "exit middle MainMenu done exit middle FirstScene ");
 }
