@@ -203,6 +203,23 @@ TEST_F(Login, LoggingOutKeepsTheLastSecondsAndLeavesTheNextAccountAlone) {
     EXPECT_EQ(Level(), 8);
 }
 
+TEST_F(Login, LinkingWhileOfflineLeavesTheAccountDialogUsable) {
+    StartAtLevel(3);
+    TapInAccountDialog("linkSocialBtn");
+    driver->Tap("nameInput");
+    driver->Type("miner\ngold-dust");
+    InternetChecker::SetOnline(false);
+    driver->TryFind("credentialDialog/confirmBtn")->Get<Button>()->Click();
+    driver->Wait(1);
+    ASSERT_FALSE(CloudManager::IsGuest());
+    InternetChecker::SetOnline(true);
+    Dialog::OpenLoginDialog();
+    driver->Wait(0.5f);
+    for (const char* id : {"saveDataBtn", "refreshDataBtn", "nonGuestLogoutBtn"}) {
+        EXPECT_TRUE(driver->CanTap(id) && driver->TryFind(id)->Get<Button>()->interactable) << id;
+    }
+}
+
 TEST_F(Login, AGuestIsWarnedBeforeLoggingOut) {
     StartAtLevel(7);
     TapInAccountDialog("guestLogoutBtn");

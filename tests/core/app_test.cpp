@@ -10,6 +10,8 @@
 #include "core/time/clock_manager.hpp"
 #include "core/time/world_clock_manager.hpp"
 #include "core/toolbox/number_notification.hpp"
+#include "driver/player_record.hpp"
+#include "economy/resources/resources_data_manager.hpp"
 #include "platform/engine/canvas/text.hpp"
 #include "platform/engine/layout/layout.hpp"
 #include "support/game_test.hpp"
@@ -79,6 +81,20 @@ TEST_F(AppTest, TimeAwayIsCountedFromTheLastSaveAtSignInAndOnEveryReturn) {
     EXPECT_EQ(WorldClockManager::days.totalDay, 29);
 }
 
+TEST_F(AppTest, AClockThatWentBackPaysNoTimeAwayAndDrainsNothing) {
+    const auto garage = [] { return ResourcesDataManager::Instance->data->garage->currentValue.LongValue(); };
+    options.editRecord = [](LocalData& record) {
+        SkipIntro(record);
+        record.resourcesData->garage->currentValue = 5'000;
+    };
+    RunOnce([&] { driver->UntilScene("MainMenu"); });
+    options.startTime -= std::chrono::days(1);
+    Launch().UntilScene("MainMenu");
+    EXPECT_EQ(WorldClockManager::offlineSecond, 0);
+    EXPECT_NEAR(garage(), 5'000, 5);
+    EXPECT_FALSE(driver->IsVisible("collectOfflineBtn"));
+}
+
 TEST_F(AppTest, LeavingAgainBeforeTheTimeIsAnsweredPaysBothAbsencesOnceAndKeepsTheClock) {
     StartAtHome();
     int paid = 0;
@@ -103,6 +119,7 @@ TEST_F(AppTest, ASwitchRaisesItsEventsOnceInOrderIgnoresARepeatAndQueuesAnother)
     LoadSceneManager::LoadScene(SceneName::FirstScene);
     driver->Wait(0.9f);
     EXPECT_EQ(log, "");
+    EXPECT_FALSE(driver->CanTap("settingBtn")) << "the loading panel takes every tap";
     driver->Wait(1.3f);
     EXPECT_EQ(log, "exit middle MainMenu done exit middle FirstScene ");
 }

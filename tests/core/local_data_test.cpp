@@ -49,9 +49,10 @@ TEST(SavedRecords, ANewPlayersGameCanBeReadBack) {
 }
 
 TEST(SavedRecords, AFileCutOffAtAnyByteIsRefused) {
-    const std::string text = LocalData().Print();
-    for (std::size_t size = 0; size < text.size(); ++size) {
-        ASSERT_THROW(LocalData::Parse(text.substr(0, size)), DataError) << size;
+    for (const std::string& text : {LocalData().Print(), LocalData::Parse(PlayedSave().dump()).Print()}) {
+        for (std::size_t size = 0; size < text.size(); ++size) {
+            ASSERT_THROW(LocalData::Parse(text.substr(0, size)), DataError) << size;
+        }
     }
 }
 
