@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -41,6 +42,29 @@ TEST_F(EconomyRecords, LinePricesGrowAFifthFasterThanGold) {
     EXPECT_EQ(factory.GetTotalUpgradedGold(420, 3), 420 + 470 + 526);
     EXPECT_EQ(GameData().factoriesStats.GetMoneyFactoryPrice(1, true), 650);
     EXPECT_EQ(GameData().factoriesStats.GetMoneyFactoryPrice(60, false), 634'000);
+}
+
+/// Whether a price of the tables is the given one rounded to three significant figures, halves to even.
+testing::AssertionResult IsTidied(const ShortCutNumber& price, double exact) {
+    const double unit = std::pow(10.0, std::floor(std::log10(exact)) - 2);
+    const double tidy = std::nearbyint(exact / unit) * unit;
+    const double value = price.coeff * std::pow(1000.0, price.powerOf);
+    if (std::abs(value - tidy) <= tidy * 1e-6) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << value << " is not " << tidy;
+}
+
+TEST_F(EconomyRecords, FactoryPricesGrowByTheirRulesToTheLastSlot) {
+    const FactoriesStats& stats = GameData().factoriesStats;
+    EXPECT_EQ(stats.GetMoneyFactoryPrice(3, true), 1'100);  // 500 x 1.3 x 1.3 x 1.3 = 1,098.5
+    EXPECT_EQ(stats.GetMoneyFactoryPrice(3, false), 150);   // 10 + 10 + 40 + 90
+    double gold = 500;
+    double diamonds = 10;
+    for (int slot = 1; slot < factorySlotCount; ++slot) {
+        gold *= slot < 22 ? 1.3 : slot < 40 ? 1.5 : 3;
+        diamonds += 10.0 * slot * slot;
+        EXPECT_TRUE(IsTidied(stats.goldPriceOfFactory[slot], gold)) << "gold for " << slot;
+        EXPECT_TRUE(IsTidied(stats.diamondPriceOfFactory[slot], diamonds)) << "diamonds for " << slot;
+    }
 }
 
 TEST_F(EconomyRecords, ATierUpgradeResetsTheFactoryAndMovesTheMineCoefficient) {
