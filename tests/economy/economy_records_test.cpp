@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "economy/boosts/techs_data.hpp"
 #include "economy/gold_mine/gold_mine_data.hpp"
 #include "economy/resources/resources_data.hpp"
 #include "support/game_data_fixture.hpp"
@@ -80,6 +81,28 @@ TEST_F(EconomyRecords, ATierUpgradeResetsTheFactoryAndMovesTheMineCoefficient) {
     EXPECT_EQ(mine.MinTier(), 0);
     EXPECT_EQ(mine.FirstFactoryAtTier(3), 1);
     EXPECT_EQ(mine.FirstFactoryAtTier(2), -1);
+}
+
+TEST_F(EconomyRecords, TimeAwayBringsBackSpinsOneByOneAndRunsTheCooldownsDown) {
+    Tune([](CloudCommonData& data) {
+        data.listVideoRewardPgDatas[0].adsCd = 3'600;
+        data.listVideoRewardPgDatas[1].adsCd = 600;
+    });
+    struct Case {
+        int turns, countdown, away, turnsAfter, countdownAfter;
+    };
+    for (const Case& c : {Case{4, 300, 2'000, 6, 100}, Case{9, 100, 5'000, 10, 900}, Case{0, 5'000, 899, 0, 1},
+                          Case{10, 900, 100, 10, 900}}) {
+        TechsData techs{.cooldownSpinMachineTime = c.countdown, .freeTurnsToSpin = c.turns};
+        techs.CatchUp(c.away);
+        EXPECT_EQ(techs.freeTurnsToSpin, c.turnsAfter) << c.turns << " spins away for " << c.away;
+        EXPECT_EQ(techs.cooldownSpinMachineTime, c.countdownAfter) << c.turns << " spins away for " << c.away;
+    }
+    for (const auto& [away, after] : {std::pair{1'000, std::array{2'600, 0}}, std::pair{4'000, std::array{0, 0}}}) {
+        TechsData techs{.cdPackageVR = {3'600, 1'000}};
+        techs.CatchUp(away);
+        EXPECT_EQ(techs.cdPackageVR, after) << away;
+    }
 }
 
 TEST_F(EconomyRecords, ResourcesDrainPerFactoryExceptBloodAndNeverWrap) {
