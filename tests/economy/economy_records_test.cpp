@@ -1,7 +1,9 @@
+#include <cmath>
 #include <set>
 
 #include <gmock/gmock.h>
 
+#include "economy/boosts/techs_data.hpp"
 #include "economy/gold_mine/gold_mine_data.hpp"
 #include "economy/resources/resources_data.hpp"
 #include "support/game_data_fixture.hpp"
@@ -43,6 +45,29 @@ TEST_F(EconomyRecords, LinePricesGrowAFifthFasterThanGold) {
     EXPECT_EQ(GameData().factoriesStats.GetMoneyFactoryPrice(60, false), 634'000);
 }
 
+/// Whether a price of the tables is the given one rounded to three significant figures, halves to even.
+testing::AssertionResult IsTidied(const ShortCutNumber& price, double exact) {
+    const double unit = std::pow(10.0, std::floor(std::log10(exact)) - 2);
+    const double tidy = std::nearbyint(exact / unit) * unit;
+    const double value = price.coeff * std::pow(1000.0, price.powerOf);
+    if (std::abs(value - tidy) <= tidy * 1e-6) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << value << " is not " << tidy;
+}
+
+TEST_F(EconomyRecords, FactoryPricesGrowByTheirRulesToTheLastSlot) {
+    const FactoriesStats& stats = GameData().factoriesStats;
+    EXPECT_EQ(stats.GetMoneyFactoryPrice(3, true), 1'100);  // 500 x 1.3 x 1.3 x 1.3 = 1,098.5
+    EXPECT_EQ(stats.GetMoneyFactoryPrice(3, false), 150);   // 10 + 10 + 40 + 90
+    double gold = 500;
+    double diamonds = 10;
+    for (int slot = 1; slot < factorySlotCount; ++slot) {
+        gold *= slot < 22 ? 1.3 : slot < 40 ? 1.5 : 3;
+        diamonds += 10.0 * slot * slot;
+        EXPECT_TRUE(IsTidied(stats.goldPriceOfFactory[slot], gold)) << "gold for " << slot;
+        EXPECT_TRUE(IsTidied(stats.diamondPriceOfFactory[slot], diamonds)) << "diamonds for " << slot;
+    }
+}
+
 TEST_F(EconomyRecords, ATierUpgradeResetsTheFactoryAndMovesTheMineCoefficient) {
     GoldMineData mine;
     const auto second = mine.AddGoldFactoryData();
@@ -56,6 +81,28 @@ TEST_F(EconomyRecords, ATierUpgradeResetsTheFactoryAndMovesTheMineCoefficient) {
     EXPECT_EQ(mine.MinTier(), 0);
     EXPECT_EQ(mine.FirstFactoryAtTier(3), 1);
     EXPECT_EQ(mine.FirstFactoryAtTier(2), -1);
+}
+
+TEST_F(EconomyRecords, TimeAwayBringsBackSpinsOneByOneAndRunsTheCooldownsDown) {
+    Tune([](CloudCommonData& data) {
+        data.listVideoRewardPgDatas[0].adsCd = 3'600;
+        data.listVideoRewardPgDatas[1].adsCd = 600;
+    });
+    struct Case {
+        int turns, countdown, away, turnsAfter, countdownAfter;
+    };
+    for (const Case& c : {Case{4, 300, 2'000, 6, 100}, Case{9, 100, 5'000, 10, 900}, Case{0, 5'000, 899, 0, 1},
+                          Case{10, 900, 100, 10, 900}}) {
+        TechsData techs{.cooldownSpinMachineTime = c.countdown, .freeTurnsToSpin = c.turns};
+        techs.CatchUp(c.away);
+        EXPECT_EQ(techs.freeTurnsToSpin, c.turnsAfter) << c.turns << " spins away for " << c.away;
+        EXPECT_EQ(techs.cooldownSpinMachineTime, c.countdownAfter) << c.turns << " spins away for " << c.away;
+    }
+    for (const auto& [away, after] : {std::pair{1'000, std::array{2'600, 0}}, std::pair{4'000, std::array{0, 0}}}) {
+        TechsData techs{.cdPackageVR = {3'600, 1'000}};
+        techs.CatchUp(away);
+        EXPECT_EQ(techs.cdPackageVR, after) << away;
+    }
 }
 
 TEST_F(EconomyRecords, ResourcesDrainPerFactoryExceptBloodAndNeverWrap) {

@@ -1,9 +1,11 @@
 #include "backend/wallet/user_asset_manager.hpp"
+#include "core/media/load_source.hpp"
 #include "core/save/local_data.hpp"
 #include "core/scenes/load_scene_manager.hpp"
 #include "economy/boosts/tech_data_manager.hpp"
 #include "economy/cards/get_card_panel.hpp"
 #include "economy/cards/reward_view_dialog.hpp"
+#include "platform/engine/canvas/image.hpp"
 #include "support/game_test.hpp"
 #include "ui/dialogs/dialog.hpp"
 
@@ -60,6 +62,21 @@ TEST_F(RewardCardsTest, TheRevealGrantsEachCardAsItIsTappedAway) {
     EXPECT_EQ(timesDone, 1);
     EXPECT_EQ(Balance(diamond), 5);
     EXPECT_EQ(StoredTechs().freeTurnsToSpin, 12);
+}
+
+TEST_F(RewardCardsTest, EveryCurrencyHasACardOfItsOwn) {
+    Driver& game = StartPenniless();
+    for (int index = 0; index < currencyTypeCount; ++index) {
+        const auto type = static_cast<CurrencyType>(index);
+        EXPECT_NO_THROW(LoadSource::LargeIconCurrency(type)) << NameOf(type);
+        EXPECT_NO_THROW(LoadSource::SmallIconCurrency(type)) << NameOf(type);
+    }
+    GetCardPanel::ShowAndGetCard({Card(energy, 20)});
+    game.UntilVisible("tapHint");
+    EXPECT_EQ(game.TryFind("cardObj/image")->Get<Image>()->picture, LoadSource::LargeIconCurrency(energy));
+    game.Tap("bgGetCard");
+    game.Wait(3);
+    EXPECT_GE(Balance(energy), 20);
 }
 
 TEST_F(RewardCardsTest, QueuedCardsArePaidExactlyOnceHoweverTheRevealIsInterrupted) {
