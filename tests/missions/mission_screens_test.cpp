@@ -289,6 +289,32 @@ TEST_F(MissionScreensTest, EveryDailyKindLeadsToItsPlace) {
     }
 }
 
+TEST_F(MissionScreensTest, ADailyMissionCompletedAfterAnAdWaitsForItsClaimAfterARestart) {
+    options.editRecord = [](LocalData& record) {
+        SkipIntro(record);
+        record.mainMissionData->currentMainMissionChapter = 1;
+        *record.dailyMissionData = {DailyMissionName::upgradeLevel, 200, 3, 2};
+        record.userAssetData->listCurrency[1] = 50;
+    };
+    RunOnce([this] {
+        driver->UntilScene("MainMenu");
+        CloseEverything();
+        driver->Tap("dailyMissionBtn");
+        driver->Tap("dailyMissionDialog/adsBtn");
+        driver->UntilVisible("dailyMissionDialog/claimBtn");
+    });
+    RunOnce([this] {
+        driver->UntilScene("MainMenu");
+        CloseEverything();
+        EXPECT_TRUE(Missions().isDailyMissionDone);
+        EXPECT_EQ(Missions().dailyData->currentDailyMissionType, DailyMissionName::upgradeLevel);
+        driver->Tap("dailyMissionBtn");
+        driver->Tap("dailyMissionDialog/claimBtn");
+        driver->Wait(3);
+        EXPECT_EQ(Missions().dailyData->numberDailyMissionPassed, 3);
+    });
+}
+
 TEST_F(MissionScreensTest, OnAFridayTheTenthDailyMissionPaysTwentyfoldButItsDiamondsOnce) {
     options.startTime += std::chrono::days(2);
     StartInChapter(1, [](LocalData& record) {
