@@ -196,17 +196,19 @@ TEST_F(MissionScreensTest, AKillTaskLeadsFromTheListToACampOfItsLevel) {
     EXPECT_LT(glm::distance(camp->GetObject()->ScreenPosition(), screenSize / 2.0f), 300);
 }
 
-TEST_F(MissionScreensTest, WithEverySlotBuiltTheFactoryTaskPointsNowhere) {
+TEST_F(MissionScreensTest, WithEverySlotBuiltTheFactoryTaskOffersNoWayAndPointsNowhere) {
     StartInChapter(2, [](LocalData& record) {
         auto& factories = record.goldMineData->listGoldFactory;
         while (std::ssize(factories) < factorySlotCount)
             factories.push_back(std::make_shared<GoldFactoryData>(*factories.front()));
     });
     driver->Tap("openMissionBtn");
-    driver->Tap("task0/activeBtn");
+    EXPECT_FALSE(driver->IsVisible("task0/activeBtn"));
+    driver->Back();
+    driver->Wait(1);
+    driver->Tap("quickMissionBg");
     driver->Wait(2);
     EXPECT_FALSE(driver->IsVisible("finger"));
-    EXPECT_TRUE(driver->IsVisible("task0/activeBtn"));
 }
 
 TEST_F(MissionScreensTest, AGuideThatIsLeftOrReplacedLeavesNoFingerBehind) {
