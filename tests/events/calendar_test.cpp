@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+
 #include "backend/cloud/pull_source_manager.hpp"
+#include "backend/game_data/cloud_common_data.hpp"
+#include "core/scenes/load_scene_manager.hpp"
 #include "core/time/world_clock_manager.hpp"
 #include "events/calendar/onl_events_manager.hpp"
 #include "support/game_test.hpp"
@@ -70,6 +74,35 @@ TEST_F(Calendar, TheHudFollowsTheShortestCountdownIntoFriday) {
     EXPECT_THAT(game.TextOf("dailyMissionFridayBanner"), HasSubstr("Ends in 23:59"));
     EXPECT_THAT(game.TextOf("eventTimeText"), StartsWith("01:59"));
     EXPECT_FALSE(game.IsVisible("slotMachineWednesdayBanner"));
+}
+
+TEST_F(Calendar, AStoreGiftReadyDuringItsEventBadgesTheEventsBannerUntilItIsTaken) {
+    options.startTime += 72h;
+    Driver& game = StartAtHome();
+    Publish({.xDiamondEvent = Window(-1h, 1h), .noelPotionEvent = Window(-1h, 1h)});
+    // The store's tabs join the events when they are made.
+    LoadSceneManager::LoadScene(SceneName::MainMenu);
+    game.UntilScene("MainMenu");
+    EXPECT_FALSE(game.IsVisible("eventsBtn/badge"));
+    game.Wait(static_cast<float>(GameData().listOnlineRewardStats.front().time) + 1);
+    EXPECT_EQ(game.TextOf("eventsBtn/badge/count"), "2");
+
+    const auto isBadged = [&](std::string_view banner) {
+        return NoticeEffectManager::CheckEffect(NoticeType::noticeIcon,
+                                                game.TryFind(fmt::format("{}/gotoBtn", banner)));
+    };
+    game.Tap("eventsBtn");
+    EXPECT_TRUE(isBadged("xDiamondBanner"));
+    EXPECT_TRUE(isBadged("noelPotionBanner"));
+    game.Tap("xDiamondBanner/gotoBtn");
+    game.Tap("diamondGiftBtn");
+    game.Tap("rewardViewDialog/normalBtn");
+    game.Wait(2);
+    EXPECT_EQ(game.TextOf("eventsBtn/badge/count"), "1");
+    game.Back();
+    game.Tap("eventsBtn");
+    EXPECT_FALSE(isBadged("xDiamondBanner"));
+    EXPECT_TRUE(isBadged("noelPotionBanner"));
 }
 
 }  // namespace

@@ -196,6 +196,21 @@ TEST_F(MissionScreensTest, AKillTaskLeadsFromTheListToACampOfItsLevel) {
     EXPECT_LT(glm::distance(camp->GetObject()->ScreenPosition(), screenSize / 2.0f), 300);
 }
 
+TEST_F(MissionScreensTest, WithEverySlotBuiltTheFactoryTaskOffersNoWayAndPointsNowhere) {
+    StartInChapter(2, [](LocalData& record) {
+        auto& factories = record.goldMineData->listGoldFactory;
+        while (std::ssize(factories) < factorySlotCount)
+            factories.push_back(std::make_shared<GoldFactoryData>(*factories.front()));
+    });
+    driver->Tap("openMissionBtn");
+    EXPECT_FALSE(driver->IsVisible("task0/activeBtn"));
+    driver->Back();
+    driver->Wait(1);
+    driver->Tap("quickMissionBg");
+    driver->Wait(2);
+    EXPECT_FALSE(driver->IsVisible("finger"));
+}
+
 TEST_F(MissionScreensTest, AGuideThatIsLeftOrReplacedLeavesNoFingerBehind) {
     StartInChapter(7);
     MainMissionContent::Instance->Go(MissionTask{MissionKind::upgradeFactoryTier, 1});
@@ -274,6 +289,32 @@ TEST_F(MissionScreensTest, EveryDailyKindLeadsToItsPlace) {
         driver->UntilGone("finger", 4);
         CloseEverything();
     }
+}
+
+TEST_F(MissionScreensTest, ADailyMissionCompletedAfterAnAdWaitsForItsClaimAfterARestart) {
+    options.editRecord = [](LocalData& record) {
+        SkipIntro(record);
+        record.mainMissionData->currentMainMissionChapter = 1;
+        *record.dailyMissionData = {DailyMissionName::upgradeLevel, 200, 3, 2};
+        record.userAssetData->listCurrency[1] = 50;
+    };
+    RunOnce([this] {
+        driver->UntilScene("MainMenu");
+        CloseEverything();
+        driver->Tap("dailyMissionBtn");
+        driver->Tap("dailyMissionDialog/adsBtn");
+        driver->UntilVisible("dailyMissionDialog/claimBtn");
+    });
+    RunOnce([this] {
+        driver->UntilScene("MainMenu");
+        CloseEverything();
+        EXPECT_TRUE(Missions().isDailyMissionDone);
+        EXPECT_EQ(Missions().dailyData->currentDailyMissionType, DailyMissionName::upgradeLevel);
+        driver->Tap("dailyMissionBtn");
+        driver->Tap("dailyMissionDialog/claimBtn");
+        driver->Wait(3);
+        EXPECT_EQ(Missions().dailyData->numberDailyMissionPassed, 3);
+    });
 }
 
 TEST_F(MissionScreensTest, OnAFridayTheTenthDailyMissionPaysTwentyfoldButItsDiamondsOnce) {

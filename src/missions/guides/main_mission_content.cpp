@@ -34,6 +34,11 @@ void LeadInto(Guide& guide, BuildingType type, Action next = {}) {
 
 }  // namespace
 
+bool MainMissionContent::HasGuide(MissionTask task) {
+    if (task.kind == MissionKind::buildFactory) return GoldFactoryDataManager::NumberFactory() < factorySlotCount;
+    return task.kind != MissionKind::exploitDiamond;
+}
+
 void MainMissionContent::Go(MissionTask task) {
     const auto buildingType = static_cast<BuildingType>(task.number);
     const auto houseType = static_cast<ResourceHouseType>(task.number);

@@ -17,8 +17,8 @@ public:
     /// The player has asked the way to a construction site.
     static inline Event<> OnBuildConstructionMission;
 
-    /// Diamonds turn up by themselves, so there is nowhere to go for them.
-    static bool HasGuide(MissionTask task) { return task.kind != MissionKind::exploitDiamond; }
+    /// Diamonds turn up by themselves, and a mine without a free site has nowhere to build: no way to show.
+    static bool HasGuide(MissionTask task);
     static bool HasGuide(DailyMissionName kind) { return kind != DailyMissionName::farmDiamond; }
 
     void Go(MissionTask task);
