@@ -1,3 +1,4 @@
+#include "backend/wallet/user_asset_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "ui/dialogs/normal_small_dialog.hpp"
@@ -87,6 +88,61 @@ TEST_F(Dialogs, IgnoreTheBackKeyWhileBlockedOrLoadingAndEndWithTheSceneWithoutHo
     driver->Until([] { return !LoadSceneManager::IsLoading(); }, "the scene");
     EXPECT_THAT(Heard(), ElementsAre("all closed"));
     EXPECT_FALSE(driver->IsVisible("contentText"));
+}
+
+TEST_F(Dialogs, OnTheWorldMapTheBackKeyClosesADialogAndOtherwiseDoesNothing) {
+    LoadSceneManager::LoadScene(SceneName::WorldMap);
+    driver->UntilScene("WorldMap");
+    driver->Until([] { return !BlockCanvas::IsBlocking(); }, "the map's input");
+    Heard();
+    Open("a");
+    for (int presses = 0; presses < 2; ++presses) {
+        driver->Back();
+        driver->Wait(0.2f);
+    }
+    EXPECT_THAT(Heard(), ElementsAre("first", "setup a", "all closed", "close a"));
+    EXPECT_EQ(LoadSceneManager::CurrentScene(), SceneName::WorldMap);
+}
+
+TEST_F(Dialogs, OneUncoveredAgainAndAgainLeavesTheWalletWithNoNewListener) {
+    const auto openUpgrade = [this] {
+        driver->Tap("fastMenuBtn");
+        driver->Wait(1);
+        driver->Tap("fastCityBtn");
+        driver->Tap("upgradeBarrack");
+    };
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"settings", [] { Dialog::OpenSettingDialog(); }},
+        {"language", [] { Dialog::OpenLanguageDialog(); }},
+        {"news", [] { Dialog::OpenUpdateNewsDialog(); }},
+        {"account", [] { Dialog::OpenLoginDialog(); }},
+        {"profile", [] { Dialog::OpenUserProfileDialog(); }},
+        {"rename", [] { Dialog::OpenChangeUserNameDialog(); }},
+        {"events", [] { Dialog::OpenEventsDialog(); }},
+        {"gift code", [] { Dialog::OpenRedeemGiftCodeDialog(); }},
+        {"chat", [] { Dialog::OpenChatDialog(); }},
+        {"daily mission", [] { Dialog::OpenDailyMissionDialog(); }},
+        {"reward",
+         [] {
+             const TextData word{"UI", "ok"};
+             Dialog::OpenRewardViewDialog(std::vector<Currency>{{CurrencyType::gold, 5}}, {word, word});
+         }},
+        {"building upgrade", openUpgrade},
+    };
+    for (const auto& [name, open] : dialogs) {
+        const int before = UserAssetManager::OnChangeCurrencies.ListenerCount();
+        open();
+        ASSERT_NE(Dialog::TopDialog(), nullptr) << name;
+        for (int covers = 0; covers < 3; ++covers) {
+            Open("cover");
+            driver->Back();
+            driver->Wait(0.2f);
+        }
+        driver->Back();
+        driver->Wait(0.2f);
+        EXPECT_FALSE(Dialog::IsOpenDialog()) << name;
+        EXPECT_EQ(UserAssetManager::OnChangeCurrencies.ListenerCount(), before) << name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/engine/event.hpp"
 
+#include <algorithm>
+
 namespace gw {
 
 void Subscription::End() const {
@@ -15,6 +17,11 @@ void EventBase::Unsubscribe(const Tracked* owner) {
 void EventBase::Clear() {
     for (const auto& listener : listeners) listener->owner = {};
     listeners.clear();
+}
+
+int EventBase::ListenerCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(listeners, [](const auto& listener) { return listener->owner.IsAlive(); }));
 }
 
 Subscription EventBase::Add(std::shared_ptr<Listener> listener, const Tracked* owner) {

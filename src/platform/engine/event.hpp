@@ -38,6 +38,8 @@ public:
     void Unsubscribe(const Tracked* owner);
     /// Ends every subscription.
     void Clear();
+    /// How many handlers would hear a raise now.
+    int ListenerCount() const;
 
 protected:
     struct Listener {
