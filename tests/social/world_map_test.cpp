@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "backend/wallet/user_asset_manager.hpp"
 #include "core/app/online.hpp"
 #include "core/save/player_prefs_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
@@ -86,6 +87,17 @@ TEST_F(WorldMap, WhateverIsInViewIsSetUpOnceTheCameraStops) {
             EXPECT_TRUE(site->Find("body")->IsActive());
         }
     }
+}
+
+TEST_F(WorldMap, TheEnergyTimerShowsOnlyBelowFullAndTheBloodIndicatorSaysWhatWouldSpeedItUp) {
+    Driver& game = StartAtHome();
+    Enter();
+    EXPECT_FALSE(game.IsVisible("energyTimer"));
+    UserAssetManager::SubtractCurrenciesUser({CurrencyType::energy, 1});
+    game.Wait(1.5f);
+    EXPECT_THAT(game.TextOf("energyTimeText"), testing::MatchesRegex("[0-9]{2}:[0-9]{2}"));
+    game.Tap("energyTurbo");
+    EXPECT_EQ(game.TextOf("flashText"), "Stock the Hospital with blood to regain energy faster.");
 }
 
 TEST_F(WorldMap, AProfileThatArrivesAfterTheMapIsLeftIsKeptForTheNextVisit) {
