@@ -14,6 +14,12 @@ TEST(ChatLine, IsSplitAtTheFirstOfEachMark) {
     EXPECT_EQ(DissectMess("a-b", "st:0|2-11"), (ChatLine{"a", "b", ChatMessType::Sticker, 0, "2-11", {2, 11}}));
 }
 
+TEST(ChatLine, AnAvatarThatDoesNotExistIsTheFirst) {
+    for (const auto& [payload, avaId] : {std::pair{"t:11|hi", 11}, {"t:12|hi", 0}, {"t:-1|hi", 0}, {"st:99|0-0", 0}}) {
+        EXPECT_EQ(DissectMess("a-b", payload).value().avaId, avaId) << payload;
+    }
+}
+
 TEST(ChatLine, AMalformedOneIsNothing) {
     for (const char* payload : {"", "hi", "t:3", "t|3:hi", "t:|hi", "t:3x|hi", "t:99999999999|hi", "st:0|2",
                                 "st:0|-1-2", "st:0|4-0", "st:0|0-12", "st:0|0--1"}) {

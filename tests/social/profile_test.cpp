@@ -84,6 +84,7 @@ TEST_F(Profiles, ARenameIsPaidForInTheSaveThatStoresIt) {
 
     game.Back();
     game.UntilVisible("changeUserNameDialog/diamondBtn");
+    EXPECT_EQ(game.TextOf("changeUserNameDialog/diamondBtn"), "1000");
     AskForName("Poor", "diamondBtn");
     game.Wait(0.5f);
     EXPECT_EQ(LocalDataManager::localUserName, "Tom_99");

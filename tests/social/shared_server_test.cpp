@@ -75,6 +75,8 @@ protected:
         driver->Tap("openChatBtn");
         Say("hello");
         UntilChatShows("nice city");
+        ASSERT_TRUE(driver->IsVisible("otherSide/sticker"));
+        EXPECT_EQ(driver->TryFind("otherSide/sticker")->Get<Image>()->picture, Picture("stickers/0/3"));
         driver->Tap("ava");
         VisitSender();
         EXPECT_EQ(driver->TextOf("host/levelText"), "Lv.4");

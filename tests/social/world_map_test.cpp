@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "backend/wallet/user_asset_manager.hpp"
+#include "core/app/online.hpp"
 #include "core/save/player_prefs_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
+#include "platform/engine/canvas/text.hpp"
 #include "platform/engine/render/camera.hpp"
+#include "platform/online/services.hpp"
+#include "social/players/player_profile_manager.hpp"
 #include "social/worldmap/object_on_world_map.hpp"
 #include "social/worldmap/search_world_map_panel.hpp"
 #include "social/worldmap/world_map_control.hpp"
@@ -82,6 +87,36 @@ TEST_F(WorldMap, WhateverIsInViewIsSetUpOnceTheCameraStops) {
             EXPECT_TRUE(site->Find("body")->IsActive());
         }
     }
+}
+
+TEST_F(WorldMap, TheEnergyTimerShowsOnlyBelowFullAndTheBloodIndicatorSaysWhatWouldSpeedItUp) {
+    Driver& game = StartAtHome();
+    Enter();
+    EXPECT_FALSE(game.IsVisible("energyTimer"));
+    UserAssetManager::SubtractCurrenciesUser({CurrencyType::energy, 1});
+    game.Wait(1.5f);
+    EXPECT_THAT(game.TextOf("energyTimeText"), testing::MatchesRegex("[0-9]{2}:[0-9]{2}"));
+    game.Tap("energyTurbo");
+    EXPECT_EQ(game.TextOf("flashText"), "Stock the Hospital with blood to regain energy faster.");
+}
+
+TEST_F(WorldMap, AProfileThatArrivesAfterTheMapIsLeftIsKeptForTheNextVisit) {
+    Driver& game = StartAtHome();
+    Online().Embedded()->Set("Users/Ann", R"({"userName": "Annie", "userAssetData": {"level": 4}})");
+    Enter();
+    PlayerProfileManager::Instance->listRecentId.back() = "Ann";
+    OtherBuildingWorldMapManager* farthest = ConstructionWorldMapControl::Instance->otherPlayerBuilding.back();
+    ASSERT_FALSE(farthest->IsLoaded());
+    farthest->SetupObject();
+    LoadSceneManager::LoadScene(SceneName::MainMenu, LoadBackground::Second, false);
+    game.UntilScene("MainMenu");
+    game.Wait(2);
+
+    Enter();
+    farthest = ConstructionWorldMapControl::Instance->otherPlayerBuilding.back();
+    EXPECT_TRUE(farthest->IsLoaded()) << "set up at once, from what the last visit asked for";
+    EXPECT_EQ(farthest->Find<Text>("nameText")->GetText(), "Annie");
+    EXPECT_EQ(farthest->Find<Text>("levelText")->GetText(), "5");
 }
 
 TEST_F(WorldMap, AVisitToAMadeUpNeighbourLeadsBackToTheMap) {

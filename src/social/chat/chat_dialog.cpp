@@ -145,7 +145,9 @@ void ChatDialog::SelectSubChannel(std::string name) {
 
 void ChatDialog::RemoveChannel(std::string name) {
     PlayTap();
-    ReleaseRoom(*FindRoom(name));
+    RoomChatData* room = FindRoom(name);
+    if (!room) return;
+    ReleaseRoom(*room);
     std::erase_if(roomChatDatas, [&](const RoomChatData& room) { return room.roomName == name; });
     ChatManager::RemoveChannel(name);
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/media/load_source.hpp"
 #include "social/foreign_text.hpp"
 
 namespace gw {
@@ -39,6 +40,11 @@ std::optional<Sticker> GetContentStickerMess(std::string_view content) {
     return Sticker{page, index};
 }
 
+/// An avatar that does not exist is shown as the first.
+int AvatarWithin(int avaId) {
+    return avaId >= 0 && avaId < LoadSource::avatarCount ? avaId : 0;
+}
+
 }  // namespace
 
 std::string TextPayload(int avaId, std::string_view text) {
@@ -59,7 +65,7 @@ std::optional<ChatLine> DissectMess(std::string_view sender, std::string_view pa
 
     ChatLine line{.senderId = std::string(idAndName->before),
                   .senderName = CleanForeignText(idAndName->after, maxNameLength),
-                  .avaId = *avaId,
+                  .avaId = AvatarWithin(*avaId),
                   .content = CleanForeignText(headAndContent->after, maxMessageLength)};
     if (kindAndAvatar->before != stickerMessSt) return line;
     const std::optional<Sticker> sticker = GetContentStickerMess(line.content);

@@ -7,6 +7,7 @@
 #include "core/media/music_manager.hpp"
 #include "core/save/local_data_manager.hpp"
 #include "platform/engine/canvas/input_field.hpp"
+#include "platform/engine/canvas/text.hpp"
 #include "social/foreign_text.hpp"
 #include "social/players/player_lookup.hpp"
 #include "social/players/user_name.hpp"
@@ -43,6 +44,8 @@ void ChangeUserNameDialog::SetupDialog() {
     freeBtn->Find<ChangeTextLanguageControl>("label")->SetText({"profile", "free rename", {std::to_string(freeTimes)}});
     diamondBtn->SetActive(freeTimes <= 0);
     diamondBtn->SetPrice({CurrencyType::diamond, UserAssetManager::changeNameDiamond});
+    // Written out, since a round price reads better whole than as "1K".
+    diamondBtn->Find<Text>("amount")->SetText(std::to_string(UserAssetManager::changeNameDiamond));
 }
 
 void ChangeUserNameDialog::Submit() {
