@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include "backend/account_test.hpp"
+#include "backend/cloud/cloud_manager.hpp"
 #include "core/media/load_source.hpp"
 #include "economy/gold_mine/factory_look.hpp"
 #include "platform/engine/canvas/button.hpp"
@@ -72,6 +73,10 @@ protected:
         AskForName("Annie");
         driver->UntilGone("changeUserNameDialog/panel");
         driver->Tap("userProfileDialog/closeBtn");
+        // The other game is told to visit only once the city that it will see is stored.
+        SyncResult uploaded = SyncResult::Failed;
+        CloudManager::Instance->StartTask(CloudManager::SaveAndUpload(uploaded));
+        driver->Until([&] { return uploaded == SyncResult::Done; }, "the upload", patienceSeconds);
         driver->Tap("openChatBtn");
         Say("hello");
         UntilChatShows("nice city");
