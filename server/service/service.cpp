@@ -37,7 +37,7 @@ void ReadFields(std::string_view message, Request& request) {
 Service::Service(ServiceOptions serviceOptions, Post postToThread)
     : options(std::move(serviceOptions)),
       post(WhileAlive(lifetime, std::move(postToThread))),
-      store(options.dataFolder, options.CommitDurability()),
+      store(options.dataFolder, options.CommitDurability(), Checkpoints::Apart),
       writes(store.sql, post),
       tree(store.tree, writes),
       chat(options, store.chat, writes, post),

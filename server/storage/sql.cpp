@@ -1,5 +1,9 @@
 #include "server/storage/sql.hpp"
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -9,12 +13,89 @@ namespace {
 /// How long a write waits for another process, such as the operator's, to finish its own.
 constexpr int busyMilliseconds = 3000;
 
+/// The size of log, in pages, at which SQLite would copy it by itself.
+constexpr int pagesPerCheckpoint = 1000;
+
+/// The log begins again only once all of it has been copied, which a thread that copies beside a steady stream of
+/// commits may never achieve. Past this size the writer copies it, as SQLite would, and nothing grows without end.
+constexpr int mostPagesInLog = 4 * pagesPerCheckpoint;
+
 void Check(int result, sqlite3* database) {
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw DamagedStorage(sqlite3_errmsg(database));
     if (result != SQLITE_OK) throw StorageError(sqlite3_errmsg(database));
 }
 
+const char* SynchronousPragma(Durability durability) {
+    return durability == Durability::Full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF";
+}
+
 }  // namespace
+
+/// A connection of its own that copies the log into the database file whenever a commit has made the log long.
+/// The copying waits for no reader or writer, and none waits for it.
+class Checkpointer {
+public:
+    Checkpointer(const std::filesystem::path& file, Durability durability, sqlite3* writer)
+        : writer(writer), database(nullptr, sqlite3_close) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        database.reset(opened);
+        Check(result, opened);
+        Check(sqlite3_exec(opened, SynchronousPragma(durability), nullptr, nullptr, nullptr), opened);
+        // Takes the place of the writer's own checkpoints.
+        sqlite3_wal_hook(writer, &Checkpointer::OnCommit, this);
+        thread = std::thread([this] { Loop(); });
+    }
+
+    ~Checkpointer() {
+        {
+            const std::lock_guard lock(mutex);
+            isStopping = true;
+        }
+        wake.notify_one();
+        thread.join();
+        sqlite3_wal_hook(writer, nullptr, nullptr);
+    }
+
+private:
+    static int OnCommit(void* self, sqlite3* writer, const char* name, int pages) {
+        if (pages >= mostPagesInLog) {
+            sqlite3_wal_checkpoint_v2(writer, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        } else if (pages >= pagesPerCheckpoint) {
+            static_cast<Checkpointer*>(self)->Request();
+        }
+        return SQLITE_OK;
+    }
+
+    void Request() {
+        {
+            const std::lock_guard lock(mutex);
+            isDue = true;
+        }
+        wake.notify_one();
+    }
+
+    void Loop() {
+        for (;;) {
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [this] { return isDue || isStopping; });
+                if (isStopping) return;
+                isDue = false;
+            }
+            // A failure leaves the log as it was, and the next long log tries again.
+            sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+    }
+
+    sqlite3* writer;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool isDue = false;
+    bool isStopping = false;
+    std::thread thread;
+};
 
 Rows::Rows(sqlite3_stmt* statement) : statement(statement, sqlite3_reset) {}
 
@@ -43,7 +124,8 @@ void Rows::Bind(std::int64_t number) {
     Check(sqlite3_bind_int64(statement.get(), ++boundCount, number), sqlite3_db_handle(statement.get()));
 }
 
-Sql::Sql(const std::filesystem::path& file, Durability durability) : database(nullptr, sqlite3_close) {
+Sql::Sql(const std::filesystem::path& file, Durability durability, Checkpoints checkpoints)
+    : database(nullptr, sqlite3_close) {
     // SQLite would let everyone read a new file. It gives its log the mode that the file has.
     mknod(file.c_str(), S_IFREG | S_IRUSR | S_IWUSR, 0);
     sqlite3* opened = nullptr;
@@ -52,9 +134,14 @@ Sql::Sql(const std::filesystem::path& file, Durability durability) : database(nu
     database.reset(opened);
     Check(result, opened);
     sqlite3_busy_timeout(opened, busyMilliseconds);
-    Run(durability == Durability::Full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    Run(SynchronousPragma(durability));
     Run("PRAGMA journal_mode = WAL");
+    if (checkpoints == Checkpoints::Apart) checkpointer = std::make_unique<Checkpointer>(file, durability, opened);
 }
+
+Sql::Sql(Sql&&) noexcept = default;
+
+Sql::~Sql() = default;
 
 void Sql::Transact(const std::function<void()>& body) {
     Run("BEGIN IMMEDIATE");

@@ -48,10 +48,18 @@ private:
 
 enum class Durability { Full, None };
 
+/// When the log is copied into the database file: inside the commit that fills it, or by a thread of its own, so
+/// that a busy server's commits never wait for the copying.
+enum class Checkpoints { WithCommits, Apart };
+
+class Checkpointer;
+
 /// An SQLite file in WAL mode that only its owner can read, for one thread at a time. Failures throw `StorageError`.
 class Sql {
 public:
-    Sql(const std::filesystem::path& file, Durability durability);
+    Sql(const std::filesystem::path& file, Durability durability, Checkpoints checkpoints = Checkpoints::WithCommits);
+    Sql(Sql&&) noexcept;
+    ~Sql();
 
     /// `text` must be a literal: it is compiled once and found again by its address.
     template <class... Arguments>
@@ -81,6 +89,8 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> statements;
+    /// Ends before the connection closes, which then copies what is left.
+    std::unique_ptr<Checkpointer> checkpointer;
 };
 
 }  // namespace gw::server

@@ -16,8 +16,8 @@ std::filesystem::path PrepareFolder(const std::filesystem::path& dataFolder) {
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& dataFolder, Durability durability)
-    : sql(PrepareFolder(dataFolder), durability), tree(sql), accounts(sql), chat(sql) {}
+Store::Store(const std::filesystem::path& dataFolder, Durability durability, Checkpoints checkpoints)
+    : sql(PrepareFolder(dataFolder), durability, checkpoints), tree(sql), accounts(sql), chat(sql) {}
 
 std::filesystem::path Store::FileIn(const std::filesystem::path& dataFolder) {
     return dataFolder / "services.db";

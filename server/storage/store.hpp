@@ -15,7 +15,8 @@ namespace gw::server {
 class Store {
 public:
     /// Makes the folder and the file if need be.
-    explicit Store(const std::filesystem::path& dataFolder, Durability durability = Durability::Full);
+    explicit Store(const std::filesystem::path& dataFolder, Durability durability = Durability::Full,
+                   Checkpoints checkpoints = Checkpoints::WithCommits);
 
     static std::filesystem::path FileIn(const std::filesystem::path& dataFolder);
 
