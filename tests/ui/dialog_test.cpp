@@ -90,6 +90,19 @@ TEST_F(Dialogs, IgnoreTheBackKeyWhileBlockedOrLoadingAndEndWithTheSceneWithoutHo
     EXPECT_FALSE(driver->IsVisible("contentText"));
 }
 
+TEST_F(Dialogs, OneThatClosesInTheLastFrameOfItsSceneRunsNoHookAfterIt) {
+    // Opened and closed after the dialogs heard that the scene ends, as by a return to the window.
+    LoadSceneManager::BeforeExitScene.Subscribe(&listener, [this] {
+        Dialog::OpenNormalSmallDialog([] { NormalSmallDialog::Instance->SetupMaintain(); }, Note("close late"));
+        Dialog::OnClickCloseDialog(Note("closed late"));
+    });
+    Heard();
+    LoadSceneManager::LoadScene(SceneName::MainMenu);
+    driver->Until([] { return !LoadSceneManager::IsLoading(); }, "the scene");
+    driver->Wait(0.3f);
+    EXPECT_THAT(Heard(), ElementsAre("first", "all closed"));
+}
+
 TEST_F(Dialogs, OnTheWorldMapTheBackKeyClosesADialogAndOtherwiseDoesNothing) {
     LoadSceneManager::LoadScene(SceneName::WorldMap);
     driver->UntilScene("WorldMap");

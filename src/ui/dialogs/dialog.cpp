@@ -27,6 +27,9 @@ void Dialog::OnCreate() {
     blurBg = Find("blurBg");
     blurBg->Find<TouchArea>("")->OnDown.Subscribe(this, &Dialog::OnTapBackground);
     LoadSceneManager::BeforeExitScene.Subscribe(this, &Dialog::OnExitScene);
+    // Again just before the old scene goes, for a dialog that its last frame opened or began to close: hooks that
+    // would run later belong to a scene that is gone.
+    LoadSceneManager::OnMiddleLoadScene.Subscribe(this, &Dialog::OnExitScene);
 }
 
 DialogBase* Dialog::TopDialog() {
