@@ -131,6 +131,10 @@ void Object::KeepAcrossScenes() {
 }
 
 void Object::Destroy() {
+    if (!SceneTree::IsBranch(*this)) Doom();
+}
+
+void Object::Doom() {
     if (doomed) return;
     doomed = true;
     SceneTree::Doom(*this);

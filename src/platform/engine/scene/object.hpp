@@ -95,7 +95,8 @@ public:
     bool IsWithin(const Object* ancestor) const;
     /// Moves it out of its scene, so that it survives every later load.
     void KeepAcrossScenes();
-    /// Hides it now and destroys it, with everything below it, at the end of the frame.
+    /// Hides it now and destroys it, with everything below it, at the end of the frame. The branches of the scene tree
+    /// itself are left alone: only a load replaces the scene.
     void Destroy();
 
     /// Adds a component and runs its creation step.
@@ -179,6 +180,8 @@ private:
     std::vector<Component*> AllComponents() const;
     std::unique_ptr<Object> Detach();
     void RefreshActive();
+    /// What `Destroy` does, for any object.
+    void Doom();
     /// Tells the parent that its list of active children needs rebuilding.
     void ChangedAmongSiblings() const;
     void PropagateActive(std::vector<Handle<Component>>& changed);
