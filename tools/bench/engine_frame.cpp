@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "bench/bench.hpp"
@@ -40,15 +42,17 @@ std::vector<double> FrameMs(Engine& engine, int frames) {
     return samples;
 }
 
-/// How much longer a median frame takes with `extra` active than without, in percent. The two take turns, so that a
-/// change in the machine's load weighs on both alike.
-double ExtraCostPercent(Engine& engine, Object& extra) {
+/// How much longer a median frame takes with the objects that `make` builds than without them, in percent. The two
+/// take turns, so that a change in the machine's load weighs on both alike.
+double ExtraCostPercent(Engine& engine, const std::function<Object*()>& make) {
     std::vector<double> with, without;
     for (int frame = 0; frame < frameCount; frame += roundFrames) {
-        extra.SetActive(false);
-        std::ranges::copy(FrameMs(engine, roundFrames), std::back_inserter(without));
-        extra.SetActive(true);
+        Object* extra = make();
+        FrameMs(engine, 1);
         std::ranges::copy(FrameMs(engine, roundFrames), std::back_inserter(with));
+        extra->Destroy();
+        FrameMs(engine, 1);
+        std::ranges::copy(FrameMs(engine, roundFrames), std::back_inserter(without));
     }
     return (Percentile(std::move(with), 0.5) / Percentile(std::move(without), 0.5) - 1) * 100;
 }
@@ -66,9 +70,12 @@ void TimeSprites() {
 
     Report("engine.frame", Percentile(FrameMs(engine, frameCount), 0.5), "ms");
     Report("engine.draw_calls", engine.Draw().DrawCalls(), "calls");
-    Object* hidden = InstantiateXml(
-        R"(<node><sprite repeat="5000" picture="ui/icon/gold" component="Wanderer" active="false"/></node>)", nullptr);
-    Report("engine.hidden_objects_cost", ExtraCostPercent(engine, *hidden), "%");
+    const auto makeHidden = [] {
+        return InstantiateXml(
+            R"(<node><sprite repeat="5000" picture="ui/icon/gold" component="Wanderer" active="false"/></node>)",
+            nullptr);
+    };
+    Report("engine.hidden_objects_cost", ExtraCostPercent(engine, makeHidden), "%");
 }
 
 }  // namespace
