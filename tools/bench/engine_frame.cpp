@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "bench/bench.hpp"
@@ -14,6 +16,8 @@ namespace gw::bench {
 namespace {
 
 constexpr int frameCount = 600;
+/// Frames in a row of one case, when two are compared by turns.
+constexpr int roundFrames = 30;
 
 /// Circles round a place in the camera's view.
 class Wanderer : public Component {
@@ -26,15 +30,31 @@ class Wanderer : public Component {
     float angle = Random::Range(0.0f, 360.0f);
 };
 
-double MedianFrameMs(Engine& engine) {
+/// The processor time of each of so many frames.
+std::vector<double> FrameMs(Engine& engine, int frames) {
     std::vector<double> samples;
-    for (int frame = 0; frame < frameCount; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
         const double start = ThreadMilliseconds();
         engine.Step();
         engine.Draw();
         samples.push_back(ThreadMilliseconds() - start);
     }
-    return Percentile(std::move(samples), 0.5);
+    return samples;
+}
+
+/// How much longer a median frame takes with the objects that `make` builds than without them, in percent. The two
+/// take turns, so that a change in the machine's load weighs on both alike.
+double ExtraCostPercent(Engine& engine, const std::function<Object*()>& make) {
+    std::vector<double> with, without;
+    for (int frame = 0; frame < frameCount; frame += roundFrames) {
+        Object* extra = make();
+        FrameMs(engine, 1);
+        std::ranges::copy(FrameMs(engine, roundFrames), std::back_inserter(with));
+        extra->Destroy();
+        FrameMs(engine, 1);
+        std::ranges::copy(FrameMs(engine, roundFrames), std::back_inserter(without));
+    }
+    return (Percentile(std::move(with), 0.5) / Percentile(std::move(without), 0.5) - 1) * 100;
 }
 
 void TimeSprites() {
@@ -48,12 +68,14 @@ void TimeSprites() {
                                   nullptr);
     for (Text* text : root->GetAll<Text>()) text->GetObject()->position = Random::InUnitCircle() * screenSize * 0.45f;
 
-    const double shown = MedianFrameMs(engine);
-    Report("engine.frame", shown, "ms");
+    Report("engine.frame", Percentile(FrameMs(engine, frameCount), 0.5), "ms");
     Report("engine.draw_calls", engine.Draw().DrawCalls(), "calls");
-    InstantiateXml(R"(<node><sprite repeat="5000" picture="ui/icon/gold" component="Wanderer" active="false"/></node>)",
-                   nullptr);
-    Report("engine.hidden_objects_cost", (MedianFrameMs(engine) / shown - 1) * 100, "%");
+    const auto makeHidden = [] {
+        return InstantiateXml(
+            R"(<node><sprite repeat="5000" picture="ui/icon/gold" component="Wanderer" active="false"/></node>)",
+            nullptr);
+    };
+    Report("engine.hidden_objects_cost", ExtraCostPercent(engine, makeHidden), "%");
 }
 
 }  // namespace

@@ -124,6 +124,8 @@ private:
 }  // namespace
 
 std::unique_ptr<Device> MakeDesktopDevice(const DeviceOptions& options) {
+    // Before the sound driver is opened, which may have complaints of its own on a machine without a screen.
+    Window::RequireDisplay();
     return std::make_unique<DesktopDevice>(options);
 }
 

@@ -53,10 +53,16 @@ Function GlFunction(const char* name) {
 }
 
 constexpr std::string_view noDisplay = "There is no display to open the game's window on";
+constexpr std::string_view whyNoDisplay = "neither DISPLAY nor WAYLAND_DISPLAY leads to one";
 
 }  // namespace
 
 Window::Window() : video(SDL_INIT_VIDEO, noDisplay) {}
+
+void Window::RequireDisplay() {
+    const SdlSubsystem video(SDL_INIT_VIDEO, noDisplay);
+    if (!HasDisplay()) throw Error(fmt::format("{}: {}", noDisplay, whyNoDisplay));
+}
 
 std::unique_ptr<Window> Window::Open(const std::string& title, const std::filesystem::path& icon) {
     SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
@@ -64,7 +70,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, const std::filesy
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     std::unique_ptr<Window> opened(new Window);
-    if (!HasDisplay()) throw Error(fmt::format("{}: neither DISPLAY nor WAYLAND_DISPLAY leads to one", noDisplay));
+    if (!HasDisplay()) throw Error(fmt::format("{}: {}", noDisplay, whyNoDisplay));
 
     opened->Create(title, SizeForDisplay(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, SDL_RENDERER_PRESENTVSYNC);
     SDL_Window* window = opened->window.get();

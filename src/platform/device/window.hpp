@@ -14,6 +14,8 @@ class Window {
 public:
     /// Resizable, at a size that fits the display. Throws if there is no display.
     static std::unique_ptr<Window> Open(const std::string& title, const std::filesystem::path& icon);
+    /// Throws unless a window could be opened.
+    static void RequireDisplay();
     /// Never shown, and needs no display.
     static std::unique_ptr<Window> OpenOffscreen(glm::ivec2 size);
 

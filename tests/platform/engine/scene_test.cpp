@@ -1,5 +1,6 @@
 #include "platform/engine/layout/attributes.hpp"
 #include "platform/engine/render/camera.hpp"
+#include "platform/engine/render/sprite.hpp"
 #include "platform/engine/scene/pool.hpp"
 #include "support/engine_test.hpp"
 
@@ -129,6 +130,32 @@ TEST_F(SceneTest, VisualsAreDrawnByLayerThenOrderThenTree) {
     VisualCollector collector;
     for (const Placement& placement : collector.Collect()) heard.push_back(placement.visual->GetObject()->name);
     EXPECT_THAT(heard, ElementsAre("a", "b", "c", "army", "ui"));
+}
+
+TEST_F(SceneTest, WhatIsDrawnFollowsEveryChangeOfTheTree) {
+    Object* root = Build(R"(<node><sprite id="a"/><sprite id="b" active="false"/><node id="box"/></node>)");
+    Object* box = root->Find("box");
+    const auto drawn = [] {
+        std::string names;
+        VisualCollector collector;
+        for (const Placement& placement : collector.Collect()) names += placement.visual->GetObject()->name;
+        return names;
+    };
+    const std::pair<std::function<void()>, std::string> steps[] = {
+        {[] {}, "a"},
+        {[&] { root->Find("b")->SetActive(true); }, "ab"},
+        {[&] { root->Find("b")->SetAsFirstSibling(); }, "ba"},
+        {[&] { root->Find("a")->SetParent(box); }, "ba"},
+        {[&] { box->SetActive(false); }, "b"},
+        {[&] { root->Find("a")->SetParent(root); }, "ba"},
+        {[&] { root->Find("b")->Destroy(); }, "a"},
+        {[&] { root->AddChild("c")->Add<Sprite>(); }, "ac"},
+        {[&] { root->Find("c")->SetSiblingIndex(0); }, "ca"},
+    };
+    for (const auto& [step, expected] : steps) {
+        step();
+        EXPECT_EQ(drawn(), expected);
+    }
 }
 
 TEST_F(SceneTest, ATemplateTakesParametersOverridesAndContent) {

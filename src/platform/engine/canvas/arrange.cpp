@@ -33,9 +33,8 @@ void ArrangeFromRoot(Object* object) {
 
 void ArrangeBranch(Object& object) {
     ArrangeOne(object);
-    for (int i = 0; i < object.ChildCount(); ++i) {
-        if (Object* child = object.Child(i); child->IsActiveSelf()) ArrangeBranch(*child);
-    }
+    // By index: the list is rebuilt should the tree change meanwhile.
+    for (std::size_t i = 0; i < object.ActiveChildren().size(); ++i) ArrangeBranch(*object.ActiveChildren()[i]);
 }
 
 }  // namespace

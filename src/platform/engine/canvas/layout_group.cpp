@@ -33,11 +33,11 @@ void LayoutGroup::Configure(const Attributes& attributes) {
 }
 
 std::vector<LayoutGroup::Item> LayoutGroup::Items() const {
-    const Object& group = *GetObject();
+    const std::vector<Object*>& children = GetObject()->ActiveChildren();
     std::vector<Item> items;
-    items.reserve(static_cast<std::size_t>(group.ChildCount()));
-    for (int i = 0; i < group.ChildCount(); ++i) {
-        if (Object* child = group.Child(i); child->IsActiveSelf() && !child->flow.floats) items.push_back({child});
+    items.reserve(children.size());
+    for (Object* child : children) {
+        if (!child->flow.floats) items.push_back({child});
     }
     return items;
 }

@@ -57,9 +57,7 @@ void VisualCollector::Visit(const Object& object, const Placement& parent) {
     for (Visual* visual : object.visuals) {
         if (visual->IsEnabled()) placements.emplace_back(here).visual = visual;
     }
-    for (const auto& child : object.children) {
-        if (child->active) Visit(*child, here);
-    }
+    for (const Object* child : object.ActiveChildren()) Visit(*child, here);
 }
 
 }  // namespace gw

@@ -32,7 +32,22 @@ Object::~Object() = default;
 void Object::SetActive(bool value) {
     if (activeSelf == value || doomed) return;
     activeSelf = value;
+    ChangedAmongSiblings();
     RefreshActive();
+}
+
+void Object::ChangedAmongSiblings() const {
+    if (parent) parent->activeChildrenStale = true;
+}
+
+const std::vector<Object*>& Object::ActiveChildren() const {
+    if (std::exchange(activeChildrenStale, false)) {
+        activeChildren.clear();
+        for (const auto& child : children) {
+            if (child->activeSelf) activeChildren.push_back(child.get());
+        }
+    }
+    return activeChildren;
 }
 
 void Object::RefreshActive() {
@@ -68,6 +83,7 @@ Object* Object::AddChild(std::string childName) {
     child->parent = this;
     child->active = active;
     child->source = source;
+    activeChildrenStale = true;
     return child;
 }
 
@@ -75,6 +91,7 @@ std::unique_ptr<Object> Object::Detach() {
     const auto slot = parent->children.begin() + SiblingIndex();
     std::unique_ptr<Object> self = std::move(*slot);
     parent->children.erase(slot);
+    ChangedAmongSiblings();
     parent = nullptr;
     return self;
 }
@@ -85,6 +102,7 @@ void Object::SetParent(Object* newParent) {
     std::unique_ptr<Object> self = Detach();
     newParent->children.push_back(std::move(self));
     parent = newParent;
+    ChangedAmongSiblings();
     RefreshActive();
 }
 
@@ -101,6 +119,7 @@ void Object::SetSiblingIndex(int index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    ChangedAmongSiblings();
 }
 
 bool Object::IsWithin(const Object* ancestor) const {
@@ -112,10 +131,15 @@ void Object::KeepAcrossScenes() {
 }
 
 void Object::Destroy() {
+    if (!SceneTree::IsBranch(*this)) Doom();
+}
+
+void Object::Doom() {
     if (doomed) return;
     doomed = true;
     SceneTree::Doom(*this);
     activeSelf = false;
+    ChangedAmongSiblings();
     RefreshActive();
 }
 

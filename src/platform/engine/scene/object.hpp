@@ -81,6 +81,8 @@ public:
     Object* Child(int index) const { return children.at(static_cast<std::size_t>(index)).get(); }
     /// A copy, so the tree may change while it is walked.
     std::vector<Object*> Children() const;
+    /// The children that are active themselves, in order. Valid until the next change of the tree.
+    const std::vector<Object*>& ActiveChildren() const;
     /// Makes an empty last child.
     Object* AddChild(std::string childName = {});
     /// Moves it to the end of another parent's children, keeping its own fields. Null means the current scene.
@@ -93,7 +95,8 @@ public:
     bool IsWithin(const Object* ancestor) const;
     /// Moves it out of its scene, so that it survives every later load.
     void KeepAcrossScenes();
-    /// Hides it now and destroys it, with everything below it, at the end of the frame.
+    /// Hides it now and destroys it, with everything below it, at the end of the frame. The branches of the scene tree
+    /// itself are left alone: only a load replaces the scene.
     void Destroy();
 
     /// Adds a component and runs its creation step.
@@ -177,6 +180,10 @@ private:
     std::vector<Component*> AllComponents() const;
     std::unique_ptr<Object> Detach();
     void RefreshActive();
+    /// What `Destroy` does, for any object.
+    void Doom();
+    /// Tells the parent that its list of active children needs rebuilding.
+    void ChangedAmongSiblings() const;
     void PropagateActive(std::vector<Handle<Component>>& changed);
     /// Its rectangle and its pivot, given the parent's rectangle.
     Rect RectIn(const Rect& parentRect) const;
@@ -188,6 +195,9 @@ private:
     bool doomed = false;
     Object* parent = nullptr;
     std::vector<std::unique_ptr<Object>> children;
+    /// What `ActiveChildren` gives, built when asked for, so that walks of the tree never touch hidden children.
+    mutable std::vector<Object*> activeChildren;
+    mutable bool activeChildrenStale = false;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<Visual*> visuals;
     /// The layout file that it came from, for error messages.

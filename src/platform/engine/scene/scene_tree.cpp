@@ -68,7 +68,7 @@ void SceneTree::Close() {
 bool SceneTree::RunPendingLoad() {
     if (!tree.pendingLoad) return false;
     const PendingLoad load = *std::exchange(tree.pendingLoad, std::nullopt);
-    tree.scene->Destroy();
+    tree.scene->Doom();
     tree.scene = tree.root->AddChild();
     RunDestroys();
     tree.sceneName = load.name;
@@ -123,6 +123,10 @@ void SceneTree::RunUpdates() {
 
 void SceneTree::Doom(Object& object) {
     tree.toDestroy.emplace_back(&object);
+}
+
+bool SceneTree::IsBranch(const Object& object) {
+    return &object == tree.root.get() || &object == tree.scene || &object == tree.survivors;
 }
 
 void SceneTree::RunDestroys() {

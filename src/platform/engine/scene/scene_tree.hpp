@@ -40,6 +40,8 @@ private:
     static void RunStarts();
     static void RunUpdates();
     static void Doom(Object& object);
+    /// Whether it is the root, the current scene or the survivors.
+    static bool IsBranch(const Object& object);
     static void RunDestroys();
     static void DestroyNow(Object& object);
     static void NotifyFocus(bool hasFocus);
