@@ -35,9 +35,18 @@ protected:
         }
     }
 
+    /// One word for the shell, whatever its characters.
+    static std::string Quoted(const std::string& word) {
+        std::string quoted = "'";
+        for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return quoted + "'";
+    }
+
     /// What the operator's command prints, or "failed".
     std::string Operate(const std::string& arguments) {
-        FILE* pipe = popen((GOLDWALL_SERVER " " + arguments + " --data-dir '" + data.string() + "' 2>&1").c_str(), "r");
+        const std::string command =
+            Quoted(GOLDWALL_SERVER) + " " + arguments + " --data-dir " + Quoted(data.string()) + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
         std::string output;
         for (int c; (c = fgetc(pipe)) != EOF;) output += static_cast<char>(c);
         return pclose(pipe) == 0 ? output : "failed";
