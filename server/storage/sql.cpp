@@ -59,10 +59,13 @@ public:
 
 private:
     static int OnCommit(void* self, sqlite3* writer, const char* name, int pages) {
+        Checkpointer& checkpointer = *static_cast<Checkpointer*>(self);
         if (pages >= mostPagesInLog) {
+            // A copy that the thread has begun would turn this one away, and the log would grow on.
+            const std::lock_guard copying(checkpointer.copyMutex);
             sqlite3_wal_checkpoint_v2(writer, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         } else if (pages >= pagesPerCheckpoint) {
-            static_cast<Checkpointer*>(self)->Request();
+            checkpointer.Request();
         }
         return SQLITE_OK;
     }
@@ -84,6 +87,7 @@ private:
                 isDue = false;
             }
             // A failure leaves the log as it was, and the next long log tries again.
+            const std::lock_guard copying(copyMutex);
             sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         }
     }
@@ -91,6 +95,8 @@ private:
     sqlite3* writer;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
     std::mutex mutex;
+    /// Held by whichever connection is copying the log.
+    std::mutex copyMutex;
     std::condition_variable wake;
     bool isDue = false;
     bool isStopping = false;
