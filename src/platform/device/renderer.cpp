@@ -25,6 +25,12 @@ struct AlphaMask {
     std::vector<std::uint8_t> alphas;
 };
 
+/// A file's pixels, ready for the window.
+struct Decoded {
+    Image pixels;
+    std::vector<Image> mipmaps;
+};
+
 }  // namespace
 
 /// Holds a file, a source, or neither, which draws as white.
@@ -114,20 +120,24 @@ void Renderer::PrepareTextures(const DrawList& list) {
     LoadMissingFiles(list);
 }
 
-/// A scene's first frame needs several atlases, which are decoded side by side.
+/// A scene's first frame needs several atlases, which are decoded and shrunk side by side. Only uploads are left to
+/// this thread, which the graphics context belongs to.
 void Renderer::LoadMissingFiles(const DrawList& list) {
-    std::map<TextureId, std::future<Image>> decodings;
+    std::map<TextureId, std::future<Decoded>> decodings;
     for (const DrawList::Batch& batch : list.Batches()) {
         const Slot& slot = slots.at(batch.texture);
         if (slot.texture || slot.file.empty() || decodings.contains(batch.texture)) continue;
-        decodings[batch.texture] =
-            std::async(std::launch::async, [&slot, this] { return window->ToOwnFormat(LoadImage(slot.file)); });
+        decodings[batch.texture] = std::async(std::launch::async, [&slot, this] {
+            Image pixels = window->ToOwnFormat(LoadImage(slot.file));
+            std::vector<Image> mipmaps = window->MipmapsOf(pixels);
+            return Decoded{std::move(pixels), std::move(mipmaps)};
+        });
     }
     for (auto& [id, decoding] : decodings) {
-        const Image image = decoding.get();
-        SdlTexture& texture = slots[id].texture = window->CreateTexture(image.size);
-        window->Upload(texture.get(), {0, 0}, image);
-        window->BuildMipmaps(texture.get());
+        const Decoded decoded = decoding.get();
+        SdlTexture& texture = slots[id].texture = window->CreateTexture(decoded.pixels.size);
+        window->Upload(texture.get(), {0, 0}, decoded.pixels);
+        window->UploadMipmaps(texture.get(), decoded.mipmaps);
     }
     // The allocator would keep the room that each of those threads used.
     if (!decodings.empty()) malloc_trim(0);
