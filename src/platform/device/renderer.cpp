@@ -136,8 +136,7 @@ void Renderer::LoadMissingFiles(const DrawList& list) {
     for (auto& [id, decoding] : decodings) {
         const Decoded decoded = decoding.get();
         SdlTexture& texture = slots[id].texture = window->CreateTexture(decoded.pixels.size);
-        window->Upload(texture.get(), {0, 0}, decoded.pixels);
-        window->UploadMipmaps(texture.get(), decoded.mipmaps);
+        window->UploadWithMipmaps(texture.get(), decoded.pixels, decoded.mipmaps);
     }
     // The allocator would keep the room that each of those threads used.
     if (!decodings.empty()) malloc_trim(0);

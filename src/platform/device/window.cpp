@@ -178,8 +178,12 @@ std::vector<Image> Window::MipmapsOf(const Image& pixels) const {
     return mipmaps;
 }
 
-void Window::UploadMipmaps(SDL_Texture* texture, std::span<const Image> mipmaps) {
-    if (mipmaps.empty() || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+void Window::UploadWithMipmaps(SDL_Texture* texture, const Image& pixels, std::span<const Image> mipmaps) {
+    if (mipmaps.empty() || !UploadLevels(texture, pixels, mipmaps)) Upload(texture, {0, 0}, pixels);
+}
+
+bool Window::UploadLevels(SDL_Texture* texture, const Image& pixels, std::span<const Image> mipmaps) {
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
     const auto levelParameter = GlFunction<decltype(&glGetTexLevelParameteriv)>("glGetTexLevelParameteriv");
     glm::ivec2 size{};
     GLint format = 0;
@@ -187,20 +191,25 @@ void Window::UploadMipmaps(SDL_Texture* texture, std::span<const Image> mipmaps)
     levelParameter(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &size.y);
     levelParameter(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
     // Where SDL had to round the texture up to a power of two, the copies would not fit it.
-    if (glm::max(size / 2, 1) == mipmaps.front().size) {
+    const bool fits = size == pixels.size;
+    if (fits) {
         UnpackTightly unpacking;
-        const auto image = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
-        for (std::size_t level = 0; level < mipmaps.size(); ++level) {
-            const Image& mipmap = mipmaps[level];
-            image(GL_TEXTURE_2D, static_cast<GLint>(level + 1), format, mipmap.size.x, mipmap.size.y, 0, GL_RGBA,
-                  GL_UNSIGNED_BYTE, mipmap.bytes.data());
-        }
+        const auto upload = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
+        const auto image = [&](std::size_t level, const Image& picture) {
+            upload(GL_TEXTURE_2D, static_cast<GLint>(level), format, picture.size.x, picture.size.y, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, picture.bytes.data());
+        };
+        // The full size goes last: the other way round, the software driver kept a second copy of it, which came to
+        // 120 MB more for the home scene.
+        for (std::size_t level = 0; level < mipmaps.size(); ++level) image(level + 1, mipmaps[level]);
+        image(0, pixels);
         const auto setInt = GlFunction<decltype(&glTexParameteri)>("glTexParameteri");
         setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(mipmaps.size()));
         setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         GlFunction<decltype(&glTexParameterf)>("glTexParameterf")(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, mipmapBias);
     }
     SDL_GL_UnbindTexture(texture);
+    return fits;
 }
 
 void Window::BeginFrame() {

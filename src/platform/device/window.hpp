@@ -32,8 +32,8 @@ public:
     /// The smaller copies of pixels in `ToOwnFormat` that make a texture look smooth when drawn small, from half its
     /// size down; none where the driver cannot use them. Any thread may call this.
     std::vector<Image> MipmapsOf(const Image& pixels) const;
-    /// Gives the texture, whose own pixels are already uploaded, the copies that `MipmapsOf` made of them.
-    void UploadMipmaps(SDL_Texture* texture, std::span<const Image> mipmaps);
+    /// Gives a new texture all its pixels, with the copies that `MipmapsOf` made of them.
+    void UploadWithMipmaps(SDL_Texture* texture, const Image& pixels, std::span<const Image> mipmaps);
 
     void BeginFrame();
     /// A null texture is white.
@@ -50,6 +50,8 @@ private:
     SDL_BlendMode ModeOf(Blend blend) const;
     void Clip(const std::optional<Rect>& clip);
     void Convert(std::span<const DrawList::Vertex> quads, Vec2 textureSize);
+    /// False if the driver cannot take them.
+    bool UploadLevels(SDL_Texture* texture, const Image& pixels, std::span<const Image> mipmaps);
 
     SdlSubsystem video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
