@@ -1,6 +1,9 @@
 #include "platform/device/renderer.hpp"
 
+#include <condition_variable>
+#include <deque>
 #include <future>
+#include <mutex>
 #include <utility>
 
 #include <malloc.h>
@@ -23,6 +26,47 @@ struct AlphaMask {
 
     glm::ivec2 size;
     std::vector<std::uint8_t> alphas;
+};
+
+/// A file's pixels, ready for the window.
+struct Decoded {
+    Image pixels;
+    std::vector<Image> mipmaps;
+};
+
+/// The files whose decoding has ended, well or not, in the order that they ended.
+class Arrivals {
+public:
+    /// Says so, whatever becomes of the thread.
+    struct Announcement {
+        Announcement(Arrivals& arrivals, TextureId id) : arrivals(arrivals), id(id) {}
+        Announcement(const Announcement&) = delete;
+        Announcement& operator=(const Announcement&) = delete;
+        ~Announcement() { arrivals.Add(id); }
+
+        Arrivals& arrivals;
+        TextureId id;
+    };
+
+    void Add(TextureId id) {
+        const std::lock_guard lock(mutex);
+        ids.push_back(id);
+        arrived.notify_one();
+    }
+
+    /// Waits for one if none has arrived since the last call.
+    TextureId Next() {
+        std::unique_lock lock(mutex);
+        arrived.wait(lock, [this] { return !ids.empty(); });
+        const TextureId id = ids.front();
+        ids.pop_front();
+        return id;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::deque<TextureId> ids;
 };
 
 }  // namespace
@@ -114,20 +158,26 @@ void Renderer::PrepareTextures(const DrawList& list) {
     LoadMissingFiles(list);
 }
 
-/// A scene's first frame needs several atlases, which are decoded side by side.
+/// A scene's first frame needs several atlases, which are decoded and shrunk side by side. Only uploads are left to
+/// this thread, which the graphics context belongs to; it takes each atlas as soon as it is ready.
 void Renderer::LoadMissingFiles(const DrawList& list) {
-    std::map<TextureId, std::future<Image>> decodings;
+    Arrivals arrivals;
+    std::map<TextureId, std::future<Decoded>> decodings;
     for (const DrawList::Batch& batch : list.Batches()) {
         const Slot& slot = slots.at(batch.texture);
         if (slot.texture || slot.file.empty() || decodings.contains(batch.texture)) continue;
-        decodings[batch.texture] =
-            std::async(std::launch::async, [&slot, this] { return window->ToOwnFormat(LoadImage(slot.file)); });
+        decodings[batch.texture] = std::async(std::launch::async, [&slot, &arrivals, id = batch.texture, this] {
+            const Arrivals::Announcement announcement{arrivals, id};
+            Image pixels = window->ToOwnFormat(LoadImage(slot.file));
+            std::vector<Image> mipmaps = window->MipmapsOf(pixels);
+            return Decoded{std::move(pixels), std::move(mipmaps)};
+        });
     }
-    for (auto& [id, decoding] : decodings) {
-        const Image image = decoding.get();
-        SdlTexture& texture = slots[id].texture = window->CreateTexture(image.size);
-        window->Upload(texture.get(), {0, 0}, image);
-        window->BuildMipmaps(texture.get());
+    for (std::size_t i = 0; i < decodings.size(); ++i) {
+        const TextureId id = arrivals.Next();
+        const Decoded decoded = decodings[id].get();
+        SdlTexture& texture = slots[id].texture = window->CreateTexture(decoded.pixels.size);
+        window->UploadWithMipmaps(texture.get(), decoded.pixels, decoded.mipmaps);
     }
     // The allocator would keep the room that each of those threads used.
     if (!decodings.empty()) malloc_trim(0);

@@ -1,8 +1,11 @@
 #include "platform/device/window.hpp"
 
+#include <array>
+
 #include <SDL_opengl.h>
 
 #include "platform/device/image_file.hpp"
+#include "platform/device/mipmap.hpp"
 
 #ifdef __SANITIZE_ADDRESS__
 /// Keeps the graphics driver loaded. Unloading it orphans what its globals hold, which would be reported as our leak.
@@ -52,6 +55,32 @@ Function GlFunction(const char* name) {
     return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
+/// Has OpenGL read rows of pixels that follow one another without gaps, as long as each picture is wide, and then puts
+/// back the settings that SDL left, as SDL sets them only when it needs them.
+class UnpackTightly {
+public:
+    UnpackTightly() {
+        const auto get = GlFunction<decltype(&glGetIntegerv)>("glGetIntegerv");
+        for (std::size_t i = 0; i < settings.size(); ++i) {
+            get(settings[i], &kept[i]);
+            store(settings[i], tight[i]);
+        }
+    }
+    UnpackTightly(const UnpackTightly&) = delete;
+    UnpackTightly& operator=(const UnpackTightly&) = delete;
+    ~UnpackTightly() {
+        for (std::size_t i = 0; i < settings.size(); ++i) store(settings[i], kept[i]);
+    }
+
+private:
+    static constexpr std::array<GLenum, 4> settings{GL_UNPACK_ALIGNMENT, GL_UNPACK_ROW_LENGTH, GL_UNPACK_SKIP_PIXELS,
+                                                    GL_UNPACK_SKIP_ROWS};
+    static constexpr std::array<GLint, 4> tight{1, 0, 0, 0};
+
+    decltype(&glPixelStorei) store = GlFunction<decltype(&glPixelStorei)>("glPixelStorei");
+    std::array<GLint, 4> kept{};
+};
+
 constexpr std::string_view noDisplay = "There is no display to open the game's window on";
 constexpr std::string_view whyNoDisplay = "neither DISPLAY nor WAYLAND_DISPLAY leads to one";
 
@@ -100,6 +129,9 @@ void Window::Create(const std::string& title, glm::ivec2 size, Uint32 windowFlag
     context.reset(SDL_CreateRenderer(window.get(), -1, rendererFlags));
     if (!context) ThrowSdlError("Cannot draw in the game's window");
     premultiplied = SDL_SetRenderDrawBlendMode(context.get(), PremultipliedMode(Blend::Normal)) == 0;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(context.get(), &info);
+    mipmapped = std::string_view(info.name) == "opengl" && SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object");
 }
 
 float Window::PixelDensity() const {
@@ -144,18 +176,46 @@ void Window::Upload(SDL_Texture* texture, glm::ivec2 topLeft, const Image& pixel
     SDL_UpdateTexture(texture, &area, pixels.bytes.data(), pixels.Pitch());
 }
 
-void Window::BuildMipmaps(SDL_Texture* texture) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(context.get(), &info);
-    if (std::string_view(info.name) != "opengl" || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    if (SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
+std::vector<Image> Window::MipmapsOf(const Image& pixels) const {
+    std::vector<Image> mipmaps;
+    if (!mipmapped) return mipmaps;
+    for (int level = 1; level <= deepestMipmap; ++level)
+        mipmaps.push_back(HalveImage(level == 1 ? pixels : mipmaps.back()));
+    return mipmaps;
+}
+
+void Window::UploadWithMipmaps(SDL_Texture* texture, const Image& pixels, std::span<const Image> mipmaps) {
+    if (mipmaps.empty() || !UploadLevels(texture, pixels, mipmaps)) Upload(texture, {0, 0}, pixels);
+}
+
+bool Window::UploadLevels(SDL_Texture* texture, const Image& pixels, std::span<const Image> mipmaps) {
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
+    const auto levelParameter = GlFunction<decltype(&glGetTexLevelParameteriv)>("glGetTexLevelParameteriv");
+    glm::ivec2 size{};
+    GLint format = 0;
+    levelParameter(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &size.x);
+    levelParameter(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &size.y);
+    levelParameter(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+    // Where SDL had to round the texture up to a power of two, the copies would not fit it.
+    const bool fits = size == pixels.size;
+    if (fits) {
+        UnpackTightly unpacking;
+        const auto upload = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
+        const auto image = [&](std::size_t level, const Image& picture) {
+            upload(GL_TEXTURE_2D, static_cast<GLint>(level), format, picture.size.x, picture.size.y, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, picture.bytes.data());
+        };
+        // The full size goes last: the other way round, the software driver kept a second copy of it, which came to
+        // 120 MB more for the home scene.
+        for (std::size_t level = 0; level < mipmaps.size(); ++level) image(level + 1, mipmaps[level]);
+        image(0, pixels);
         const auto setInt = GlFunction<decltype(&glTexParameteri)>("glTexParameteri");
-        setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, deepestMipmap);
-        GlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap")(GL_TEXTURE_2D);
+        setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(mipmaps.size()));
         setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         GlFunction<decltype(&glTexParameterf)>("glTexParameterf")(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, mipmapBias);
     }
     SDL_GL_UnbindTexture(texture);
+    return fits;
 }
 
 void Window::BeginFrame() {

@@ -31,8 +31,11 @@ public:
     /// What `Upload` takes. Any thread may call this.
     Image ToOwnFormat(Image pixels) const;
     void Upload(SDL_Texture* texture, glm::ivec2 topLeft, const Image& pixels);
-    /// Makes the texture look smooth when drawn small, where the driver allows it.
-    void BuildMipmaps(SDL_Texture* texture);
+    /// The smaller copies of pixels in `ToOwnFormat` that make a texture look smooth when drawn small, from half its
+    /// size down; none where the driver cannot use them. Any thread may call this.
+    std::vector<Image> MipmapsOf(const Image& pixels) const;
+    /// Gives a new texture all its pixels, with the copies that `MipmapsOf` made of them.
+    void UploadWithMipmaps(SDL_Texture* texture, const Image& pixels, std::span<const Image> mipmaps);
 
     void BeginFrame();
     /// A null texture is white.
@@ -49,12 +52,16 @@ private:
     SDL_BlendMode ModeOf(Blend blend) const;
     void Clip(const std::optional<Rect>& clip);
     void Convert(std::span<const DrawList::Vertex> quads, Vec2 textureSize);
+    /// False if the driver cannot take them.
+    bool UploadLevels(SDL_Texture* texture, const Image& pixels, std::span<const Image> mipmaps);
 
     SdlSubsystem video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> context;
     /// Keeps filtering from darkening the edges of pictures. Only SDL's software fallback cannot blend that way.
     bool premultiplied = false;
+    /// Only SDL's OpenGL driver lets textures have mipmaps, and only where OpenGL can make them itself too.
+    bool mipmapped = false;
     bool onDisplay = false;
     Letterbox box{screenSize};
     std::vector<SDL_Vertex> vertices;

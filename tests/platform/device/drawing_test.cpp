@@ -45,8 +45,9 @@ protected:
     TextureId TextureOf(glm::ivec2 size, std::vector<std::uint8_t> bytes) {
         Image image(size);
         image.bytes = std::move(bytes);
-        SavePng(image, folder / "texture.png");
-        return renderer.LoadTexture(folder / "texture.png");
+        const std::filesystem::path file = folder / fmt::format("{}x{}.png", size.x, size.y);
+        SavePng(image, file);
+        return renderer.LoadTexture(file);
     }
 
     void Shoot() {
@@ -101,16 +102,23 @@ TEST_F(DeviceDrawing, PicturesStandUprightWithoutDarkFringesEvenAfterEviction) {
     EXPECT_TRUE(Shows({600, 100}, 0xffffff));
 }
 
-TEST_F(DeviceDrawing, ThinLinesSurviveShrinking) {
-    constexpr int side = 128;
-    std::vector<std::uint8_t> stripes;
-    for (int i = 0; i < side * side; ++i) {
-        const std::uint8_t level = i % 4 == 0 ? 255 : 0;
-        stripes.insert(stripes.end(), {level, level, level, 255});
+TEST_F(DeviceDrawing, ThinLinesSurviveShrinkingEvenInPicturesOfOddSizes) {
+    const struct {
+        int side;
+        float left;
+    } pictures[] = {{128, 0}, {127, 100}};
+    for (const auto [side, left] : pictures) {
+        std::vector<std::uint8_t> stripes;
+        for (int i = 0; i < side * side; ++i) {
+            const std::uint8_t level = i % side % 4 == 0 ? 255 : 0;
+            stripes.insert(stripes.end(), {level, level, level, 255});
+        }
+        const TextureId texture = TextureOf({side, side}, stripes);
+        list.AddQuad(texture, CornersOf({{left, 0}, {left + 32, 32}}), Rect{{0, 0}, {side, side}}, {});
     }
-    list.AddQuad(TextureOf({side, side}, stripes), CornersOf({{0, 0}, {32, 32}}), Rect{{0, 0}, {side, side}}, {});
     Shoot();
     EXPECT_TRUE(Shows({16, 16}, 0x404040));
+    EXPECT_TRUE(Shows({116, 16}, 0x404040));
 }
 
 TEST_F(DeviceDrawing, AnOutlineSurroundsItsGlyph) {
