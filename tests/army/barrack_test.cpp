@@ -72,6 +72,18 @@ TEST_F(Barrack, AFusionsRefundOutlastsTheScene) {
     ExpectOneRefund();
 }
 
+TEST_F(Barrack, TheFusionHeadingFollowsTheChoice) {
+    Driver& game = OpenWith(std::vector<HeavyTankData>(3, {.level = 1, .tier = 2}));
+    const std::pair<const char*, const char*> headingAfterTap[] = {
+        {"fuseTankBtn", "Choose the tank to raise"}, {"candidate0", "Choose two materials"},
+        {"candidate1", "Choose two materials"},      {"candidate2", "Materials chosen"},
+        {"materialSlot0", "Choose two materials"},   {"sourceSlot", "Choose the tank to raise"}};
+    for (const auto& [id, heading] : headingAfterTap) {
+        game.Tap(id);
+        EXPECT_EQ(game.TextOf("fusionStep"), heading) << id;
+    }
+}
+
 TEST_F(Barrack, ATankOfTheTopTierIsRefusedAsASource) {
     Driver& game = OpenWith({{.tier = 15}});
     game.Tap("fuseTankBtn");

@@ -122,6 +122,19 @@ TEST_F(HuntTest, AWithdrawnProposalIsNotAnsweredAndTheHighestIsAlwaysAccepted) {
     EXPECT_EQ(Match().rewardOrder, highest);
 }
 
+TEST_F(HuntTest, AnAcceptedProposalSaysTheStakeIsAgreedUntilTheCountDown) {
+    OpenBet();
+    const int highest = ZombieHuntCompetitorControl::Instance->rewardMax;
+    const std::string option = fmt::format("bet{}", highest);
+    driver->Tap(option + "/betBtn");
+    EXPECT_EQ(driver->TextOf(option + "/description"), "Waiting for your opponent");
+    driver->UntilGone("betExitBtn", 2.5f);
+    driver->Wait(1.5f);
+    EXPECT_EQ(driver->TextOf(option + "/betBtn"), "Deal!");
+    EXPECT_EQ(driver->TextOf(option + "/description"), "Stake agreed");
+    driver->UntilVisible("countDownText", 1);
+}
+
 TEST_F(HuntTest, ZombiesWanderButNeverLeaveThePen) {
     driver->Wait(300);
     for (const HuntedZombieControl* zombie : Living()) {

@@ -65,6 +65,24 @@ TEST_F(Notices, EffectsEndWithTheirSceneOrTheirParentUnlessBothLast) {
     EXPECT_EQ(lasting->ChildCount(), 3);
 }
 
+TEST_F(Notices, AFingerOnWhatTheDialogsCoverWaitsHiddenWhileOneInADialogShows) {
+    StartAtHome();
+    Object* stage = Stage("<node id='early' size='200'/><node id='late' size='200'/>");
+    Effects::SetFingerPointerCV(stage->Find("early"));
+    Dialog::OpenUserProfileDialog();
+    Dialog::OpenChatDialog();
+    Effects::SetFingerPointerCV(stage->Find("late"));
+    Effects::SetFingerPointerCV(driver->TryFind("chatDialog/closeBtn"));
+    driver->Wait(0.5f);
+    EXPECT_TRUE(driver->IsVisible("closeBtn/finger")) << "in the dialog";
+    for (const int open : {2, 1, 0}) {
+        for (const char* finger : {"early/finger", "late/finger"})
+            EXPECT_EQ(driver->IsVisible(finger), open == 0) << open;
+        Dialog::OnClickCloseDialog();
+        driver->Wait(0.5f);
+    }
+}
+
 using Pages = InterfaceTest;
 
 TEST_F(Pages, TurnFromAFifthOfTheirWidthAndStopAtTheEnds) {

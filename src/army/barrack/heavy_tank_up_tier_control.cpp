@@ -78,7 +78,9 @@ void HeavyTankUpTierControl::Redraw() {
     const bool isReady = choice && choice->IsComplete();
     Find<Button>("fuseBtn")->picture = LoadSource::BtnImage(isReady ? ButtonSkin::Green : ButtonSkin::Grey);
     Find<ChangeTextLanguageControl>("fusionStep")
-        ->SetText({"battle field", choice ? "choose material" : "choose source"});
+        ->SetText({"battle field", isReady  ? "materials chosen"
+                                   : choice ? "choose material"
+                                            : "choose source"});
     Find<ChangeTextLanguageControl>("emptyFusionGrid/message")
         ->SetText({"battle field", isReady  ? "ready to fuse"
                                    : choice ? "no material"

@@ -20,11 +20,12 @@ struct BetLook {
     std::optional<TextData> description;
 };
 
-const std::array<BetLook, 4> betLooks{{
+const std::array<BetLook, 5> betLooks{{
     {LoadSource::ButtonSkin::Teal, {"hunt", "ready"}},
     {LoadSource::ButtonSkin::Grey, {"hunt", "no bet"}},
     {LoadSource::ButtonSkin::Red, {"hunt", "cancel"}, TextData{"hunt", "wait competitor confirm"}},
     {LoadSource::ButtonSkin::Green, {"hunt", "play now"}, TextData{"hunt", "wait user confirm"}},
+    {LoadSource::ButtonSkin::Green, {"hunt", "deal"}, TextData{"hunt", "stake agreed"}},
 }};
 
 }  // namespace

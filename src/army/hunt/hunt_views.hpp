@@ -42,6 +42,8 @@ enum class BetOptionStatus {
     Cancel,
     /// The opponent's proposal; a tap accepts it.
     PlayNow,
+    /// Both sides have taken it, and the hunt is about to start.
+    Agreed,
 };
 
 /// One of the four stakes, with its button.

@@ -121,6 +121,7 @@ void ZombieHuntCanvasUI::OnClickBetBtn(int order) {
         case PlayNow:
             return ChooseRewardDone(order);
         case NoBet:
+        case Agreed:
             return;
     }
 }
@@ -133,6 +134,7 @@ void ZombieHuntCanvasUI::ChooseRewardDone(int rewardOrder) {
     Match().rewardOrder = rewardOrder;
     Find("betExitBtn")->SetActive(false);
     NoticeEffectManager::SetHighlight(betOptions[rewardOrder]->GetObject(), agreedHighlightMargin);
+    ViewOptions(rewardOrder, BetOptionStatus::Agreed, BetOptionStatus::NoBet);
     for (BetOption* option : betOptions) option->betBtn->interactable = false;
     StartTask(CountDown());
 }

@@ -10,6 +10,7 @@
 #include "core/toolbox/tween_manager.hpp"
 #include "platform/engine/canvas/image.hpp"
 #include "platform/engine/canvas/text.hpp"
+#include "ui/dialogs/dialog.hpp"
 
 namespace gw {
 namespace {
@@ -59,6 +60,22 @@ void NoticeEffectManager::OnCreate() {
     for (const char* layout : templates) pools.emplace_back(layout);
     LoadSceneManager::BeforeExitScene.Subscribe(this, &NoticeEffectManager::OnExitScene);
     LoadSceneManager::OnMiddleLoadScene.Subscribe(this, [this] { isClearingNoticeOnLoad = false; });
+    Dialog::OnTheFirstDialogOpen.Subscribe(this, [this] { CoverFingers(true); });
+    Dialog::OnAllDialogsClose.Subscribe(this, [this] { CoverFingers(false); });
+}
+
+bool NoticeEffectManager::IsCoveredByDialogs(const Object* parent) const {
+    return isDialogOpen && !parent->IsWithin(Dialog::Instance->GetObject());
+}
+
+void NoticeEffectManager::CoverFingers(bool isCovered) {
+    isDialogOpen = isCovered;
+    for (const RunningEffect& running : listCurrentRunning) {
+        const bool isFinger = running.type == focusFingerCV || running.type == focusFingerWS;
+        if (isFinger && running.effectObj && running.parent) {
+            running.effectObj->SetActive(!IsCoveredByDialogs(running.parent));
+        }
+    }
 }
 
 void NoticeEffectManager::OnExitScene() {
@@ -151,10 +168,14 @@ void NoticeEffectManager::SetFingerPointerCV(Object* parent, Vec2 pos, Vec2 anch
     Place(effect, pos, anchor);
     effect->Find("finger")->SetActive(hasPointer);
     if (hasPointer) Bob(effect->Find("finger"));
+    effect->SetActive(!Instance->IsCoveredByDialogs(parent));
 }
 
 void NoticeEffectManager::SetFingerPointerWS(Object* parent, bool isDestroyOnLoad) {
-    if (Object* effect = Instance->SetupEffect(focusFingerWS, parent, isDestroyOnLoad)) Bob(effect->Find("finger"));
+    Object* effect = Instance->SetupEffect(focusFingerWS, parent, isDestroyOnLoad);
+    if (!effect) return;
+    Bob(effect->Find("finger"));
+    effect->SetActive(!Instance->IsCoveredByDialogs(parent));
 }
 
 void NoticeEffectManager::SetFlashHighlight(Object* parent, Vec2 margin) {

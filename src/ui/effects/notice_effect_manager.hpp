@@ -26,7 +26,8 @@ enum class NoticeType {
 ///
 /// An object has at most one lasting effect of each type: asking again changes nothing but a badge's number. An effect
 /// with `isDestroyOnLoad` ends with the scene, so a dialog passes false. `margin` is added to the parent's size, and
-/// `pos` is measured from `anchor`, in fractions of the parent.
+/// `pos` is measured from `anchor`, in fractions of the parent. While a dialog is open, only the fingers within the
+/// dialogs show.
 class NoticeEffectManager : public Singleton<NoticeEffectManager> {
 public:
     static constexpr Vec2 middle{0.5f, 0.5f};
@@ -88,11 +89,15 @@ private:
     void ReleaseAfter(float seconds, NoticeType type, Object* effect);
     Task PlayOnce(NoticeType type, Handle<Object> effect, std::string frames, float fps);
     void OnExitScene();
+    /// A finger on what the open dialogs cover would seem to point at them, so it waits hidden until they close.
+    bool IsCoveredByDialogs(const Object* parent) const;
+    void CoverFingers(bool isCovered);
 
     /// By type.
     std::vector<Pool<Component>> pools;
     std::vector<RunningEffect> listCurrentRunning;
     bool isClearingNoticeOnLoad = false;
+    bool isDialogOpen = false;
 };
 
 }  // namespace gw
