@@ -31,9 +31,30 @@ std::vector<Span> SpansOf(int larger, int smaller) {
     return spans;
 }
 
+/// The common case, in which each smaller pixel covers four whole ones: the same means, several times sooner.
+Image HalveEvenImage(const Image& image) {
+    constexpr int step = Image::channels;
+    Image halved(image.size / 2);
+    const auto pitch = static_cast<std::size_t>(image.Pitch());
+    std::uint8_t* out = halved.bytes.data();
+    for (int y = 0; y < halved.size.y; ++y) {
+        const std::uint8_t* top = &image.bytes[static_cast<std::size_t>(2 * y) * pitch];
+        const std::uint8_t* bottom = top + pitch;
+        for (int x = 0; x < halved.size.x * step; x += step, top += 2 * step, bottom += 2 * step) {
+            for (int c = 0; c < step; ++c) {
+                *out++ = static_cast<std::uint8_t>((top[c] + top[c + step] + bottom[c] + bottom[c + step] + 2) / 4);
+            }
+        }
+    }
+    return halved;
+}
+
 }  // namespace
 
 Image HalveImage(const Image& image) {
+    if (image.size.x % 2 == 0 && image.size.y % 2 == 0 && image.size.x > 0 && image.size.y > 0) {
+        return HalveEvenImage(image);
+    }
     const glm::ivec2 size = glm::max(image.size / 2, 1);
     const std::vector<Span> columns = SpansOf(image.size.x, size.x);
     const std::vector<Span> rows = SpansOf(image.size.y, size.y);
