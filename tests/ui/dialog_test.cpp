@@ -103,6 +103,18 @@ TEST_F(Dialogs, OneThatClosesInTheLastFrameOfItsSceneRunsNoHookAfterIt) {
     EXPECT_THAT(Heard(), ElementsAre("first", "all closed"));
 }
 
+TEST_F(Dialogs, OneOpenedAfterItsSceneWasLeftGoesWithItAndRunsNoHook) {
+    LoadSceneManager::OnMiddleLoadScene.Subscribe(&listener, [this] {
+        Dialog::OpenNormalSmallDialog([] { NormalSmallDialog::Instance->SetupMaintain(); }, Note("close late"));
+    });
+    Heard();
+    LoadSceneManager::LoadScene(SceneName::MainMenu);
+    driver->Until([] { return !LoadSceneManager::IsLoading(); }, "the scene");
+    driver->Wait(0.3f);
+    EXPECT_THAT(Heard(), ElementsAre("first", "all closed"));
+    EXPECT_FALSE(driver->IsVisible("messageBox/title"));
+}
+
 TEST_F(Dialogs, OnTheWorldMapTheBackKeyClosesADialogAndOtherwiseDoesNothing) {
     LoadSceneManager::LoadScene(SceneName::WorldMap);
     driver->UntilScene("WorldMap");

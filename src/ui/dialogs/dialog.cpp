@@ -7,6 +7,7 @@
 #include "core/toolbox/tween_manager.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/input/touch_area.hpp"
+#include "platform/engine/scene/scene_tree.hpp"
 #include "ui/dialogs/dialog_base.hpp"
 #include "ui/effects/notice_effect_manager.hpp"
 
@@ -30,6 +31,8 @@ void Dialog::OnCreate() {
     // Again just before the old scene goes, for a dialog that its last frame opened or began to close: hooks that
     // would run later belong to a scene that is gone.
     LoadSceneManager::OnMiddleLoadScene.Subscribe(this, &Dialog::OnExitScene);
+    // And for one that came between that and the end of the scene, as a return to the window can bring.
+    LoadSceneManager::OnLoadSceneDone.Subscribe(this, &Dialog::OnSceneDone);
 }
 
 DialogBase* Dialog::TopDialog() {
@@ -40,7 +43,7 @@ void Dialog::OpenDialog(DialogBase* dialog, std::string_view sound, Hooks onOpen
     Dialog& self = *Instance;
     MusicManager::PlaySound(sound);
     self.SetupOpenDialog();
-    self.listDialogs.push_back({dialog, onOpenDialog, std::move(onCloseDialog)});
+    self.listDialogs.push_back({dialog, onOpenDialog, std::move(onCloseDialog), SceneTree::Scene()->GetLifetime()});
     self.SetDisplayDialog(*dialog);
     Tween::KillAll(dialog->panel);
     TweenManager::ScaleOpen(dialog->panel);
@@ -77,6 +80,7 @@ void Dialog::OnClickCloseDialog(Action onScaleOffDialog) {
 
 void Dialog::FinishClose(const DialogData& closed) {
     --closing;
+    DropOrphans();
     if (!listDialogs.empty()) {
         SetDisplayDialog(*TopDialog());
         Run(listDialogs.back().onOpenDialog);
@@ -84,7 +88,7 @@ void Dialog::FinishClose(const DialogData& closed) {
         blurBg->SetActive(false);
         OnAllDialogsClose.Raise();
     }
-    Run(closed.onCloseDialog);
+    if (closed.scene.IsAlive()) Run(closed.onCloseDialog);
 }
 
 void Dialog::CloseAllCurrentDialogs() {
@@ -99,6 +103,34 @@ void Dialog::CloseAllCurrentDialogs() {
 void Dialog::OnTapBackground() {
     // The second half of a double tap falls through a closing window, and must not close the next one.
     if (closing == 0 && TopDialog()) TopDialog()->closeBtn->Click();
+}
+
+void Dialog::OnSceneDone() {
+    if (!DropOrphans()) return;
+    if (!listDialogs.empty()) {
+        SetDisplayDialog(*TopDialog());
+    } else if (std::exchange(isOpenDialog, false)) {
+        blurBg->SetActive(false);
+        OnAllDialogsClose.Raise();
+    }
+}
+
+bool Dialog::DropOrphans() {
+    std::vector<DialogData> kept;
+    std::vector<Handle<DialogBase>> dropped;
+    for (DialogData& data : listDialogs) {
+        if (data.scene.IsAlive()) {
+            kept.push_back(std::move(data));
+        } else {
+            dropped.push_back(data.dialog);
+        }
+    }
+    listDialogs = std::move(kept);
+    for (const Handle<DialogBase>& dialog : dropped) {
+        const auto isKept = [&](const DialogData& data) { return data.dialog.Get() == dialog.Get(); };
+        if (dialog && std::ranges::none_of(listDialogs, isKept)) dialog->panel->SetActive(false);
+    }
+    return !dropped.empty();
 }
 
 void Dialog::OnExitScene() {

@@ -79,6 +79,8 @@ private:
         Handle<DialogBase> dialog;
         Hooks onOpenDialog;
         Hooks onCloseDialog;
+        /// Of the scene in which it was opened. Its hooks may call into that scene, and so die with it.
+        Lifetime scene;
     };
 
     static void OpenDialog(DialogBase* dialog, std::string_view sound, Hooks onOpenDialog, Hooks onCloseDialog);
@@ -87,6 +89,9 @@ private:
     void FinishClose(const DialogData& closed);
     void OnTapBackground();
     void OnExitScene();
+    void OnSceneDone();
+    /// Forgets, without their hooks, the dialogs of scenes that are gone. True if there were any.
+    bool DropOrphans();
 
     /// Bottom first.
     std::vector<DialogData> listDialogs;
