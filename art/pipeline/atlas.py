@@ -1,5 +1,6 @@
-"""Trims pictures and packs them into assets/atlases/<name>.json and <name>-N.png."""
+"""Trims pictures and packs them into assets/atlases/<name>.json and <name>-N.png, with half/<name>-N.png beside them."""
 
+import io
 import json
 from dataclasses import dataclass, field
 from pathlib import Path
@@ -10,6 +11,7 @@ from PIL import Image
 from .files import ASSETS, cached, in_parallel, run, write_if_changed
 
 ATLASES = ASSETS / "atlases"
+HALVES = ATLASES / "half"
 PAGE_SIDE = 2048
 PADDING = 2
 FAINTEST_ALPHA = 3
@@ -37,10 +39,12 @@ def pack(name, pictures, quantize=True):
 
     def write_page(page):
         placed = [(crops[key], x, y) for key, (on_page, x, y) in places.items() if on_page == page]
-        write_if_changed(ATLASES / page_names[page], _encode(_compose(placed), quantize))
+        encoded = _encode(_compose(placed), quantize)
+        write_if_changed(ATLASES / page_names[page], encoded)
+        write_if_changed(HALVES / page_names[page], halve_page(encoded, quantize))
 
     in_parallel(write_page, range(len(page_names)))
-    for path in ATLASES.glob(f"{name}-[0-9]*.png"):
+    for path in [*ATLASES.glob(f"{name}-[0-9]*.png"), *HALVES.glob(f"{name}-[0-9]*.png")]:
         if path.name not in page_names:
             path.unlink()
 
@@ -112,6 +116,20 @@ def _encode(page, quantize):
             _bleed(page).save(path, compress_level=8)
 
     return cached(".png", [Path(__file__), page.size, page.tobytes(), quantize], make).read_bytes()
+
+
+def halve_page(encoded, quantize):
+    """The page at half its size, for windows that show the game at half its size or less. Each texel is the mean of
+    the four it stands for, weighted by their alpha, just as the game makes the smaller copies of a texture."""
+    texels = np.asarray(Image.open(io.BytesIO(encoded)).convert("RGBA"), np.float64) / 255
+    height, width = texels.shape[0] // 2, texels.shape[1] // 2
+    alpha = texels[: 2 * height, : 2 * width, 3:]
+    premultiplied = np.concatenate([texels[: 2 * height, : 2 * width, :3] * alpha, alpha], axis=2)
+    mean = premultiplied.reshape(height, 2, width, 2, 4).mean(axis=(1, 3))
+    coverage = mean[..., 3:]
+    colour = np.divide(mean[..., :3], coverage, out=np.zeros_like(mean[..., :3]), where=coverage > 0)
+    halved = np.rint(np.concatenate([colour, coverage], axis=2) * 255).clip(0, 255).astype(np.uint8)
+    return _encode(Image.fromarray(halved, "RGBA"), quantize)
 
 
 def _entry(picture, box, place):

@@ -4,6 +4,7 @@
 
 #include "core/language/language_data.hpp"
 #include "core/language/language_manager.hpp"
+#include "platform/device/image_file.hpp"
 #include "support/engine_test.hpp"
 
 namespace gw {
@@ -88,6 +89,21 @@ TEST_F(Assets, EveryPictureThatIsNamedExists) {
     const std::string literal = R"re("((\w+)/[\w/]*[a-z0-9])"(?! \+))re";
     ForEachMatch("src", literal, check);
     ForEachMatch("assets/layouts", "(?:picture|icon|frames)=" + literal, check);
+}
+
+TEST_F(Assets, EveryAtlasPageHasAHalfOfHalfItsSizeAndNoHalfIsLeftOver) {
+    int pages = 0;
+    for (const fs::path& page : fs::directory_iterator("assets/atlases")) {
+        if (page.extension() != ".png") continue;
+        ++pages;
+        const fs::path half = page.parent_path() / "half" / page.filename();
+        ASSERT_TRUE(fs::exists(half)) << half;
+        EXPECT_EQ(device::PngSize(half) * 2, device::PngSize(page)) << half;
+    }
+    EXPECT_GT(pages, 0);
+    for (const fs::path& half : fs::directory_iterator("assets/atlases/half")) {
+        EXPECT_TRUE(fs::exists(half.parent_path().parent_path() / half.filename())) << half;
+    }
 }
 
 TEST_F(Assets, EverySoundAndVideoThatIsNamedExists) {

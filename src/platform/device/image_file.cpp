@@ -1,5 +1,8 @@
 #include "platform/device/image_file.hpp"
 
+#include <array>
+#include <fstream>
+
 #include <SDL_image.h>
 
 #include "platform/device/sdl.hpp"
@@ -16,6 +19,23 @@ Image LoadImage(const std::filesystem::path& file) {
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(decoded.get(), nullptr, SurfaceOver(image).get(), nullptr) != 0) fail();
     return image;
+}
+
+glm::ivec2 PngSize(const std::filesystem::path& file) {
+    // The signature, then the header chunk's length and type, then its width and height.
+    constexpr std::string_view start("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    std::array<char, 24> head{};
+    std::ifstream in(file, std::ios::binary);
+    in.read(head.data(), head.size());
+    if (!in || !std::equal(start.begin(), start.end(), head.begin())) {
+        throw Error(fmt::format("Cannot read the picture {}", file.string()));
+    }
+    const auto bigEndian = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(head[i]);
+        return static_cast<int>(value);
+    };
+    return {bigEndian(16), bigEndian(20)};
 }
 
 void SavePng(Image image, const std::filesystem::path& file) {

@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include "platform/device/image_file.hpp"
+#include "platform/device/mipmap.hpp"
 #include "platform/device/window.hpp"
 
 namespace gw::device {
@@ -28,11 +29,32 @@ struct AlphaMask {
     std::vector<std::uint8_t> alphas;
 };
 
+/// Smaller pictures cost little and are more often drawn larger than they are, so they are never halved.
+constexpr int smallestHalvedSide = 256;
+
+/// Blocks of this size or more come straight from the system and go back to it when freed. Textures come and go in
+/// such blocks, and the allocator would otherwise keep every one that it has been given back in case of need.
+constexpr int sizeForOwnMapping = 4 << 20;
+
 /// A file's pixels, ready for the window.
 struct Decoded {
+    glm::ivec2 fileSize;
     Image pixels;
     std::vector<Image> mipmaps;
 };
+
+/// Takes the file's ready-made half in the folder `half` beside it where there is one: it is four times quicker to
+/// decode than the file.
+Decoded Decode(const Window& window, const std::filesystem::path& file, int halvings) {
+    const std::filesystem::path half = file.parent_path() / "half" / file.filename();
+    const bool halfIsReady = halvings > 0 && std::filesystem::is_regular_file(half);
+    Image pixels = window.ToOwnFormat(LoadImage(halfIsReady ? half : file));
+    const glm::ivec2 fileSize = halfIsReady ? PngSize(file) : pixels.size;
+    if (!halfIsReady && glm::any(glm::lessThan(fileSize, glm::ivec2(smallestHalvedSide)))) halvings = 0;
+    for (int halved = halfIsReady ? 1 : 0; halved < halvings; ++halved) pixels = HalveImage(pixels);
+    std::vector<Image> mipmaps = window.MipmapsOf(pixels, halvings);
+    return {fileSize, std::move(pixels), std::move(mipmaps)};
+}
 
 /// The files whose decoding has ended, well or not, in the order that they ended.
 class Arrivals {
@@ -76,12 +98,16 @@ struct Renderer::Slot {
     std::filesystem::path file;
     TextureSource* source = nullptr;
     SdlTexture texture;
+    /// What texels are measured in: the file's size, which the texture may hold halved.
+    glm::ivec2 texelSpace{1, 1};
     std::optional<AlphaMask> mask;
     /// The texture is to be freed, unless the next frame draws it.
     bool isOnNotice = false;
 };
 
-Renderer::Renderer(std::filesystem::path assetsFolder) : assetsFolder(std::move(assetsFolder)), slots(1) {}
+Renderer::Renderer(std::filesystem::path assetsFolder) : assetsFolder(std::move(assetsFolder)), slots(1) {
+    mallopt(M_MMAP_THRESHOLD, sizeForOwnMapping);
+}
 
 Renderer::~Renderer() = default;
 
@@ -141,11 +167,18 @@ void Renderer::Draw(const DrawList& list) {
             const auto quad = list.Vertices().subspan(first, 4);
             batchVertices.insert(batchVertices.end(), quad.begin(), quad.end());
         }
-        window->Draw(batch, batchVertices, slots[batch.texture].texture.get());
+        const Slot& slot = slots[batch.texture];
+        window->Draw(batch, batchVertices, slot.texture.get(), slot.texelSpace);
     }
 }
 
 void Renderer::PrepareTextures(const DrawList& list) {
+    if (const int halvings = window->PictureHalvings(); halvings != pictureHalvings) {
+        pictureHalvings = halvings;
+        for (Slot& slot : slots) {
+            if (!slot.file.empty()) slot.texture.reset();
+        }
+    }
     for (const DrawList::Batch& batch : list.Batches()) {
         Slot& slot = slots.at(batch.texture);
         slot.isOnNotice = false;
@@ -166,18 +199,19 @@ void Renderer::LoadMissingFiles(const DrawList& list) {
     for (const DrawList::Batch& batch : list.Batches()) {
         const Slot& slot = slots.at(batch.texture);
         if (slot.texture || slot.file.empty() || decodings.contains(batch.texture)) continue;
-        decodings[batch.texture] = std::async(std::launch::async, [&slot, &arrivals, id = batch.texture, this] {
-            const Arrivals::Announcement announcement{arrivals, id};
-            Image pixels = window->ToOwnFormat(LoadImage(slot.file));
-            std::vector<Image> mipmaps = window->MipmapsOf(pixels);
-            return Decoded{std::move(pixels), std::move(mipmaps)};
-        });
+        decodings[batch.texture] =
+            std::async(std::launch::async, [&slot, &arrivals, id = batch.texture, halvings = pictureHalvings, this] {
+                const Arrivals::Announcement announcement{arrivals, id};
+                return Decode(*window, slot.file, halvings);
+            });
     }
     for (std::size_t i = 0; i < decodings.size(); ++i) {
         const TextureId id = arrivals.Next();
         const Decoded decoded = decodings[id].get();
-        SdlTexture& texture = slots[id].texture = window->CreateTexture(decoded.pixels.size);
-        window->UploadWithMipmaps(texture.get(), decoded.pixels, decoded.mipmaps);
+        Slot& slot = slots[id];
+        slot.texture = window->CreateTexture(decoded.pixels.size);
+        slot.texelSpace = decoded.fileSize;
+        window->UploadWithMipmaps(slot.texture.get(), decoded.pixels, decoded.mipmaps);
     }
     // The allocator would keep the room that each of those threads used.
     if (!decodings.empty()) malloc_trim(0);
@@ -185,7 +219,10 @@ void Renderer::LoadMissingFiles(const DrawList& list) {
 
 void Renderer::Paint(Slot& slot) {
     const bool blank = !slot.texture;
-    if (blank) slot.texture = window->CreateTexture(slot.source->Size());
+    if (blank) {
+        slot.texelSpace = slot.source->Size();
+        slot.texture = window->CreateTexture(slot.texelSpace);
+    }
     const auto upload = [&](glm::ivec2 topLeft, Image pixels) {
         window->Upload(slot.texture.get(), topLeft, window->ToOwnFormat(std::move(pixels)));
     };

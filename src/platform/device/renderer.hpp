@@ -53,6 +53,8 @@ private:
     std::vector<Slot> slots;
     std::map<std::filesystem::path, TextureId> idsByPath;
     Window* window = nullptr;
+    /// How the textures of files were made, for the window's size when they were.
+    int pictureHalvings = 0;
     std::vector<DrawList::Vertex> batchVertices;
 };
 

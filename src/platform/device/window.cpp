@@ -19,8 +19,11 @@ namespace {
 
 constexpr float shareOfDisplay = 0.92f;
 constexpr glm::ivec2 smallestWindow{225, 400};
-/// Smaller copies than this would mix neighbours in an atlas.
+/// Smaller copies than this, counted from the picture file, would mix neighbours in an atlas.
 constexpr int deepestMipmap = 2;
+/// Up to this many real pixels to a screen unit, a picture drawn at its own size has at most a pixel for each texel of
+/// its halved copy. The margin allows for the window's size being rounded.
+constexpr float densityForHalvedPictures = 0.5f * 1.001f;
 /// Leans towards the sharper of two mipmaps.
 constexpr float mipmapBias = -0.5f;
 
@@ -176,11 +179,15 @@ void Window::Upload(SDL_Texture* texture, glm::ivec2 topLeft, const Image& pixel
     SDL_UpdateTexture(texture, &area, pixels.bytes.data(), pixels.Pitch());
 }
 
-std::vector<Image> Window::MipmapsOf(const Image& pixels) const {
+int Window::PictureHalvings() const {
+    return PixelDensity() <= densityForHalvedPictures ? 1 : 0;
+}
+
+std::vector<Image> Window::MipmapsOf(const Image& pixels, int halved) const {
     std::vector<Image> mipmaps;
     if (!mipmapped) return mipmaps;
-    for (int level = 1; level <= deepestMipmap; ++level)
-        mipmaps.push_back(HalveImage(level == 1 ? pixels : mipmaps.back()));
+    for (int level = halved + 1; level <= deepestMipmap; ++level)
+        mipmaps.push_back(HalveImage(mipmaps.empty() ? pixels : mipmaps.back()));
     return mipmaps;
 }
 
@@ -229,16 +236,15 @@ void Window::BeginFrame() {
     SDL_RenderClear(context.get());
 }
 
-void Window::Draw(const DrawList::Batch& batch, std::span<const DrawList::Vertex> quads, SDL_Texture* texture) {
-    glm::ivec2 textureSize{1, 1};
+void Window::Draw(const DrawList::Batch& batch, std::span<const DrawList::Vertex> quads, SDL_Texture* texture,
+                  glm::ivec2 texelSpace) {
     if (texture) {
-        SDL_QueryTexture(texture, nullptr, nullptr, &textureSize.x, &textureSize.y);
         SDL_SetTextureBlendMode(texture, ModeOf(batch.blend));
     } else {
         SDL_SetRenderDrawBlendMode(context.get(), ModeOf(batch.blend));
     }
     Clip(batch.clip);
-    Convert(quads, textureSize);
+    Convert(quads, texelSpace);
 
     const std::size_t indexCount = quads.size() / 4 * 6;
     while (indices.size() < indexCount) {

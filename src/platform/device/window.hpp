@@ -31,15 +31,21 @@ public:
     /// What `Upload` takes. Any thread may call this.
     Image ToOwnFormat(Image pixels) const;
     void Upload(SDL_Texture* texture, glm::ivec2 topLeft, const Image& pixels);
+    /// How many times a picture file is halved before it becomes a texture: once where the window shows the game at
+    /// half its size or less, as most desktop displays do, so that no texture holds four times the pixels it can show.
+    int PictureHalvings() const;
     /// The smaller copies of pixels in `ToOwnFormat` that make a texture look smooth when drawn small, from half its
-    /// size down; none where the driver cannot use them. Any thread may call this.
-    std::vector<Image> MipmapsOf(const Image& pixels) const;
+    /// size down; none where the driver cannot use them. `halved` says how often the file was halved to make pixels,
+    /// as the copies stop at the same depth below the file. Any thread may call this.
+    std::vector<Image> MipmapsOf(const Image& pixels, int halved) const;
     /// Gives a new texture all its pixels, with the copies that `MipmapsOf` made of them.
     void UploadWithMipmaps(SDL_Texture* texture, const Image& pixels, std::span<const Image> mipmaps);
 
     void BeginFrame();
-    /// A null texture is white.
-    void Draw(const DrawList::Batch& batch, std::span<const DrawList::Vertex> quads, SDL_Texture* texture);
+    /// A null texture is white. The quads' texels are measured in a picture of `texelSpace`, which the texture may
+    /// hold at a smaller size.
+    void Draw(const DrawList::Batch& batch, std::span<const DrawList::Vertex> quads, SDL_Texture* texture,
+              glm::ivec2 texelSpace);
     /// What has been drawn since `BeginFrame`.
     Image ReadPixels();
     void Show();

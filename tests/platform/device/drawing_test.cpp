@@ -121,6 +121,48 @@ TEST_F(DeviceDrawing, ThinLinesSurviveShrinkingEvenInPicturesOfOddSizes) {
     EXPECT_TRUE(Shows({116, 16}, 0x404040));
 }
 
+/// Each quarter of the picture in its own colour, from the top left to the bottom right.
+Image Quarters(int side, const std::array<std::uint32_t, 4>& colours) {
+    Image image({side, side});
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const std::uint32_t rgb = colours[(y < side / 2 ? 0 : 2) + (x < side / 2 ? 0 : 1)];
+            std::uint8_t* pixel = image.At(x, y);
+            for (int i = 0; i < 3; ++i) pixel[i] = static_cast<std::uint8_t>(rgb >> (16 - 8 * i));
+            pixel[3] = 255;
+        }
+    }
+    return image;
+}
+
+TEST_F(DeviceDrawing, AWindowAtHalfSizeDrawsLargePicturesHalvedOrFromTheirHalvesInTheFilesTexels) {
+    constexpr int side = 256;
+    const std::array<std::uint32_t, 4> colours{0xff0000, 0x00ff00, 0x0000ff, 0xffff00};
+    const std::array<std::uint32_t, 4> halfColours{0x800000, 0x008000, 0x000080, 0x808000};
+    SavePng(Quarters(side, colours), folder / "whole.png");
+    SavePng(Quarters(side, colours), folder / "halved.png");
+    std::filesystem::create_directory(folder / "half");
+    SavePng(Quarters(side / 2, halfColours), folder / "half" / "halved.png");
+    const struct {
+        std::string file;
+        float left;
+        const std::array<std::uint32_t, 4>& shown;
+    } pictures[] = {{"whole.png", 0, colours}, {"halved.png", 400, halfColours}};
+    // The left half of each, at its own size.
+    for (const auto& [file, left, shown] : pictures) {
+        list.AddQuad(renderer.LoadTexture(folder / file), CornersOf({{left, 0}, {left + side / 2, side}}),
+                     Rect{{0, 0}, {side / 2, side}}, {});
+    }
+    Shoot();
+    for (const auto& [file, left, shown] : pictures) {
+        SCOPED_TRACE(file);
+        for (const float x : {left + side / 8, left + side * 3 / 8}) {
+            EXPECT_TRUE(Shows({x, side * 3 / 4}, shown[0]));
+            EXPECT_TRUE(Shows({x, side / 4}, shown[2]));
+        }
+    }
+}
+
 TEST_F(DeviceDrawing, AnOutlineSurroundsItsGlyph) {
     for (const auto& [outline, rgb] : {std::pair{20.0f, 0x0000ffu}, {0.0f, 0xffff00u}}) {
         const GlyphQuad glyph = device.GetFonts().Glyph('L', 400, outline);
@@ -161,6 +203,7 @@ TEST_F(DeviceDrawing, AVideoFollowsItsTimeAndLoopsOrEnds) {
 TEST_F(DeviceDrawing, BadFilesAreNamed) {
     EXPECT_THAT([&] { renderer.LoadTexture("none.png"); }, FailsNaming("none.png"));
     EXPECT_THAT([&] { renderer.AlphaAt(renderer.LoadTexture(Put("bad.png", "?")), 0, 0); }, FailsNaming("bad.png"));
+    EXPECT_THAT([&] { PngSize(Put("short.png", "\x89PNG")); }, FailsNaming("short.png"));
     EXPECT_THAT([&] { Video(renderer, "none.ogv", false); }, FailsNaming("none.ogv"));
     EXPECT_THAT([&] { Video(renderer, Sample("half_second.ogg"), false); }, FailsNaming("half_second.ogg"));
 }
