@@ -19,6 +19,10 @@ inline double SecondsSince(std::chrono::steady_clock::time_point start) {
 /// The processor time that this thread has had, which other programs on the machine hardly change.
 double ThreadMilliseconds();
 
+/// Real pixels to a screen unit in the windows that the game draws in: half, as on a 1080-line display, or whole with
+/// `--full-size`.
+float WindowDensity();
+
 /// A process's figure such as "VmRSS", as the kernel gives it.
 double StatusMegabytes(int process, std::string_view field);
 

@@ -70,7 +70,7 @@ void TimeLaunch() {
     Apart([&] {
         const auto start = std::chrono::steady_clock::now();
         Driver game(options);
-        game.GetDevice().OpenOffscreenWindow();
+        game.GetDevice().OpenOffscreenWindow(WindowDensity());
         Wait wait{SecondsSince(start) * 1e3};
         while (SceneTree::CurrentName() != "MainMenu" || LoadSceneManager::IsLoading()) RunWithTextures(game, wait);
         ReportWait("launch.work", wait);
@@ -79,7 +79,7 @@ void TimeLaunch() {
 }
 
 void TimeSceneLoads(Driver& game) {
-    game.GetDevice().OpenOffscreenWindow();
+    game.GetDevice().OpenOffscreenWindow(WindowDensity());
     Wait home;
     RunWithTextures(game, home);
     for (const SceneName scene : std::span(tour).first(4)) {
@@ -127,7 +127,7 @@ void WeighAnHour(Driver& game) {
     constexpr int warmUps = 2;
     constexpr int tours = 12;
     constexpr int secondsPerScene = 3600 / tours / tour.size();
-    game.GetDevice().OpenOffscreenWindow();
+    game.GetDevice().OpenOffscreenWindow(WindowDensity());
     Report("memory.without_textures", StatusMegabytes(getpid(), "VmRSS"), "MB");
     double warm = 0;
     double mostHeld = 0;

@@ -22,10 +22,13 @@ constexpr Group groups[] = {
     {"memory", BenchGameMemory},  {"embedded", BenchEmbeddedServices}, {"server", BenchServerLoad},
 };
 
-int Run(const std::vector<std::string_view>& names) {
+float windowDensity = 0.5f;
+
+int Run(std::vector<std::string_view> names) {
+    if (std::erase(names, "--full-size") != 0) windowDensity = 1;
     for (const std::string_view name : names) {
         if (std::ranges::count(groups, name, &Group::name) != 0) continue;
-        fmt::print(stderr, "Usage: goldwall-bench [GROUP...]\nWith no group it runs them all:\n");
+        fmt::print(stderr, "Usage: goldwall-bench [--full-size] [GROUP...]\nWith no group it runs them all:\n");
         for (const Group& group : groups) fmt::print(stderr, "  {}\n", group.name);
         return 2;
     }
@@ -36,6 +39,10 @@ int Run(const std::vector<std::string_view>& names) {
 }
 
 }  // namespace
+
+float WindowDensity() {
+    return windowDensity;
+}
 
 void Report(std::string_view name, double value, std::string_view unit) {
     fmt::print("{} {:.6g} {}\n", name, value, unit);

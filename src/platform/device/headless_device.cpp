@@ -6,8 +6,6 @@
 namespace gw::device {
 namespace {
 
-constexpr float screenshotDensity = 0.5f;
-
 class RecordingOutput final : public AudioOutput {
 public:
     explicit RecordingOutput(std::shared_ptr<std::vector<std::string>> clips) : clips(std::move(clips)) {}
@@ -56,8 +54,10 @@ void HeadlessDevice::Inject(InputEvent event) {
     events.push_back(std::move(event));
 }
 
-void HeadlessDevice::OpenOffscreenWindow() {
-    if (!HasWindow()) Adopt(Window::OpenOffscreen(screenSize * screenshotDensity));
+void HeadlessDevice::OpenOffscreenWindow(float density) {
+    if (HasWindow()) return;
+    GetFonts().SetPixelDensity(density);
+    Adopt(Window::OpenOffscreen(screenSize * density));
 }
 
 void HeadlessDevice::SaveScreenshot(const DrawList& list, const std::filesystem::path& file) {

@@ -26,8 +26,11 @@ public:
     void Advance(double seconds);
     /// Queues an event. `Background` and `Foreground` take effect on sound and reminders at once.
     void Inject(InputEvent event);
-    /// Gives the renderer a graphics context, unless it has one.
-    void OpenOffscreenWindow();
+    /// What screenshots are taken at: real pixels to a screen unit.
+    static constexpr float screenshotDensity = 0.5f;
+
+    /// Gives the renderer a graphics context, unless it has one, which shows the game at that density.
+    void OpenOffscreenWindow(float density = screenshotDensity);
     /// Draws a frame into a 621 x 1104 PNG file. Throws if that fails.
     void SaveScreenshot(const DrawList& list, const std::filesystem::path& file);
 
