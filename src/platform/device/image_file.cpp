@@ -27,15 +27,17 @@ glm::ivec2 PngSize(const std::filesystem::path& file) {
     std::array<char, 24> head{};
     std::ifstream in(file, std::ios::binary);
     in.read(head.data(), head.size());
-    if (!in || !std::equal(start.begin(), start.end(), head.begin())) {
-        throw Error(fmt::format("Cannot read the picture {}", file.string()));
-    }
     const auto bigEndian = [&](std::size_t at) {
         std::uint32_t value = 0;
         for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(head[i]);
         return static_cast<int>(value);
     };
-    return {bigEndian(16), bigEndian(20)};
+    // No PNG is 0 pixels wide or high, nor more than 2^31 - 1, which would read as negative.
+    const glm::ivec2 size{bigEndian(16), bigEndian(20)};
+    if (!in || !std::equal(start.begin(), start.end(), head.begin()) || size.x <= 0 || size.y <= 0) {
+        throw Error(fmt::format("Cannot read the picture {}", file.string()));
+    }
+    return size;
 }
 
 void SavePng(Image image, const std::filesystem::path& file) {

@@ -204,6 +204,8 @@ TEST_F(DeviceDrawing, BadFilesAreNamed) {
     EXPECT_THAT([&] { renderer.LoadTexture("none.png"); }, FailsNaming("none.png"));
     EXPECT_THAT([&] { renderer.AlphaAt(renderer.LoadTexture(Put("bad.png", "?")), 0, 0); }, FailsNaming("bad.png"));
     EXPECT_THAT([&] { PngSize(Put("short.png", "\x89PNG")); }, FailsNaming("short.png"));
+    const std::string_view noWidth("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\0\0\0\0\x01", 24);
+    EXPECT_THAT([&] { PngSize(Put("narrow.png", noWidth)); }, FailsNaming("narrow.png"));
     EXPECT_THAT([&] { Video(renderer, "none.ogv", false); }, FailsNaming("none.ogv"));
     EXPECT_THAT([&] { Video(renderer, Sample("half_second.ogg"), false); }, FailsNaming("half_second.ogg"));
 }
