@@ -203,6 +203,11 @@ TEST_F(DeviceDrawing, AVideoFollowsItsTimeAndLoopsOrEnds) {
 TEST_F(DeviceDrawing, BadFilesAreNamed) {
     EXPECT_THAT([&] { renderer.LoadTexture("none.png"); }, FailsNaming("none.png"));
     EXPECT_THAT([&] { renderer.AlphaAt(renderer.LoadTexture(Put("bad.png", "?")), 0, 0); }, FailsNaming("bad.png"));
+    SavePng(Image({2, 2}), folder / "page.png");
+    std::filesystem::create_directory(folder / "half");
+    Put("half/page.png", "?");
+    list.AddQuad(renderer.LoadTexture(folder / "page.png"), wholeScreen, Rect{{0, 0}, {2, 2}}, {});
+    EXPECT_THAT([&] { Shoot(); }, FailsNaming("half/page.png"));
     EXPECT_THAT([&] { PngSize(Put("short.png", "\x89PNG")); }, FailsNaming("short.png"));
     const std::string_view noWidth("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\0\0\0\0\x01", 24);
     EXPECT_THAT([&] { PngSize(Put("narrow.png", noWidth)); }, FailsNaming("narrow.png"));
