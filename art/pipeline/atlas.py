@@ -41,7 +41,7 @@ def pack(name, pictures, quantize=True):
         placed = [(crops[key], x, y) for key, (on_page, x, y) in places.items() if on_page == page]
         encoded = _encode(_compose(placed), quantize)
         write_if_changed(ATLASES / page_names[page], encoded)
-        write_if_changed(HALVES / page_names[page], halve_page(encoded, quantize))
+        write_if_changed(HALVES / page_names[page], _halve(encoded, quantize))
 
     in_parallel(write_page, range(len(page_names)))
     for path in [*ATLASES.glob(f"{name}-[0-9]*.png"), *HALVES.glob(f"{name}-[0-9]*.png")]:
@@ -118,7 +118,7 @@ def _encode(page, quantize):
     return cached(".png", [Path(__file__), page.size, page.tobytes(), quantize], make).read_bytes()
 
 
-def halve_page(encoded, quantize):
+def _halve(encoded, quantize):
     """The page at half its size, for windows that show the game at half its size or less. Each texel is the mean of
     the four it stands for, weighted by their alpha, just as the game makes the smaller copies of a texture."""
     texels = np.asarray(Image.open(io.BytesIO(encoded)).convert("RGBA"), np.float64) / 255

@@ -31,7 +31,7 @@ public:
 
     /// Gives the renderer a graphics context, unless it has one, which shows the game at that density.
     void OpenOffscreenWindow(float density = screenshotDensity);
-    /// Draws a frame into a 621 x 1104 PNG file. Throws if that fails.
+    /// Draws a frame into a PNG file of the window's size, 621 x 1104 at `screenshotDensity`. Throws if that fails.
     void SaveScreenshot(const DrawList& list, const std::filesystem::path& file);
 
     bool IsTextInputOn() const { return textInput; }

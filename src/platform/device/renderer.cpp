@@ -29,7 +29,8 @@ struct AlphaMask {
     std::vector<std::uint8_t> alphas;
 };
 
-/// Smaller pictures cost little and are more often drawn larger than they are, so they are never halved.
+/// Smaller pictures without a ready half are not halved: they cost little, and are more often drawn larger than they
+/// are.
 constexpr int smallestHalvedSide = 256;
 
 /// Blocks of this size or more come straight from the system and go back to it when freed. Textures come and go in
