@@ -1,4 +1,5 @@
-"""Trims pictures and packs them into assets/atlases/<name>.json and <name>-N.png, with half/<name>-N.png beside them."""
+"""Trims pictures and packs them into assets/atlases/<name>.json and <name>-N.png, with half/<name>-N.png beside the pages
+that are drawn sharp."""
 
 import io
 import json
@@ -16,6 +17,8 @@ PAGE_SIDE = 2048
 PADDING = 2
 FAINTEST_ALPHA = 3
 BLEED_TEXELS = 4
+# The share of a page that must hold pictures at one texel to a screen unit for it to have a half.
+SHARP_SHARE = 0.9
 
 
 @dataclass
@@ -38,10 +41,15 @@ def pack(name, pictures, quantize=True):
     page_names = [f"{name}-{page}.png" for page in range(1 + max(page for page, _, _ in places.values()))]
 
     def write_page(page):
-        placed = [(crops[key], x, y) for key, (on_page, x, y) in places.items() if on_page == page]
+        keys = [key for key, (on_page, _, _) in places.items() if on_page == page]
+        placed = [(crops[key], *places[key][1:]) for key in keys]
         encoded = _encode(_compose(placed), quantize)
         write_if_changed(ATLASES / page_names[page], encoded)
-        write_if_changed(HALVES / page_names[page], _halve(encoded, quantize))
+        half = HALVES / page_names[page]
+        if _is_sharp([(pictures[key].scale, crops[key].size) for key in keys]):
+            write_if_changed(half, _halve(encoded, quantize))
+        elif half.exists():
+            half.unlink()
 
     in_parallel(write_page, range(len(page_names)))
     for path in [*ATLASES.glob(f"{name}-[0-9]*.png"), *HALVES.glob(f"{name}-[0-9]*.png")]:
@@ -116,6 +124,13 @@ def _encode(page, quantize):
             _bleed(page).save(path, compress_level=8)
 
     return cached(".png", [Path(__file__), page.size, page.tobytes(), quantize], make).read_bytes()
+
+
+def _is_sharp(scales_and_sizes):
+    """Whether nearly all of a page is drawn at one texel to a screen unit. Only such a page loses nothing by being halved
+    in a window that shows the game at half its size or less; the others already store their pictures at less."""
+    areas = [(scale, width * height) for scale, (width, height) in scales_and_sizes]
+    return sum(area for scale, area in areas if scale == 1) >= SHARP_SHARE * sum(area for _, area in areas)
 
 
 def _halve(encoded, quantize):

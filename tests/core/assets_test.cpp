@@ -91,19 +91,15 @@ TEST_F(Assets, EveryPictureThatIsNamedExists) {
     ForEachMatch("assets/layouts", "(?:picture|icon|frames)=" + literal, check);
 }
 
-TEST_F(Assets, EveryAtlasPageHasAHalfOfHalfItsSizeAndNoHalfIsLeftOver) {
-    int pages = 0;
-    for (const fs::path& page : fs::directory_iterator("assets/atlases")) {
-        if (page.extension() != ".png") continue;
-        ++pages;
-        const fs::path half = page.parent_path() / "half" / page.filename();
-        ASSERT_TRUE(fs::exists(half)) << half;
+TEST_F(Assets, EveryHalfIsHalfTheSizeOfItsPage) {
+    int halves = 0;
+    for (const fs::path& half : fs::directory_iterator("assets/atlases/half")) {
+        ++halves;
+        const fs::path page = half.parent_path().parent_path() / half.filename();
+        ASSERT_TRUE(fs::exists(page)) << half;
         EXPECT_EQ(device::PngSize(half) * 2, device::PngSize(page)) << half;
     }
-    EXPECT_GT(pages, 0);
-    for (const fs::path& half : fs::directory_iterator("assets/atlases/half")) {
-        EXPECT_TRUE(fs::exists(half.parent_path().parent_path() / half.filename())) << half;
-    }
+    EXPECT_GT(halves, 0);
 }
 
 TEST_F(Assets, EverySoundAndVideoThatIsNamedExists) {

@@ -9,7 +9,6 @@
 #include <malloc.h>
 
 #include "platform/device/image_file.hpp"
-#include "platform/device/mipmap.hpp"
 #include "platform/device/window.hpp"
 
 namespace gw::device {
@@ -29,10 +28,6 @@ struct AlphaMask {
     std::vector<std::uint8_t> alphas;
 };
 
-/// Smaller pictures without a ready half are not halved: they cost little, and are more often drawn larger than they
-/// are.
-constexpr int smallestHalvedSide = 256;
-
 /// Blocks of this size or more come straight from the system and go back to it when freed. Textures come and go in
 /// such blocks, and the allocator would otherwise keep every one that it has been given back in case of need.
 constexpr int sizeForOwnMapping = 4 << 20;
@@ -44,16 +39,15 @@ struct Decoded {
     std::vector<Image> mipmaps;
 };
 
-/// Takes the file's ready-made half in the folder `half` beside it where there is one: it is four times quicker to
-/// decode than the file.
-Decoded Decode(const Window& window, const std::filesystem::path& file, int halvings) {
+/// Takes the file's half, in the folder `half` beside it, where the window wants halves and there is one. Only pictures
+/// drawn at one texel to a screen unit have a half, as it is all that a window at half size can show of them; the
+/// half is a quarter of the memory and four times as quick to decode.
+Decoded Decode(const Window& window, const std::filesystem::path& file, bool halfWanted) {
     const std::filesystem::path half = file.parent_path() / "half" / file.filename();
-    const bool halfIsReady = halvings > 0 && std::filesystem::is_regular_file(half);
-    Image pixels = window.ToOwnFormat(LoadImage(halfIsReady ? half : file));
-    const glm::ivec2 fileSize = halfIsReady ? PngSize(file) : pixels.size;
-    if (!halfIsReady && glm::any(glm::lessThan(fileSize, glm::ivec2(smallestHalvedSide)))) halvings = 0;
-    for (int halved = halfIsReady ? 1 : 0; halved < halvings; ++halved) pixels = HalveImage(pixels);
-    std::vector<Image> mipmaps = window.MipmapsOf(pixels, halvings);
+    const bool fromHalf = halfWanted && std::filesystem::is_regular_file(half);
+    Image pixels = window.ToOwnFormat(LoadImage(fromHalf ? half : file));
+    const glm::ivec2 fileSize = fromHalf ? PngSize(file) : pixels.size;
+    std::vector<Image> mipmaps = window.MipmapsOf(pixels, fromHalf ? 1 : 0);
     return {fileSize, std::move(pixels), std::move(mipmaps)};
 }
 
@@ -174,8 +168,8 @@ void Renderer::Draw(const DrawList& list) {
 }
 
 void Renderer::PrepareTextures(const DrawList& list) {
-    if (const int halvings = window->PictureHalvings(); halvings != pictureHalvings) {
-        pictureHalvings = halvings;
+    if (const bool halves = window->WantsHalves(); halves != halvesWanted) {
+        halvesWanted = halves;
         for (Slot& slot : slots) {
             if (!slot.file.empty()) slot.texture.reset();
         }
@@ -201,9 +195,9 @@ void Renderer::LoadMissingFiles(const DrawList& list) {
         const Slot& slot = slots.at(batch.texture);
         if (slot.texture || slot.file.empty() || decodings.contains(batch.texture)) continue;
         decodings[batch.texture] =
-            std::async(std::launch::async, [&slot, &arrivals, id = batch.texture, halvings = pictureHalvings, this] {
+            std::async(std::launch::async, [&slot, &arrivals, id = batch.texture, halves = halvesWanted, this] {
                 const Arrivals::Announcement announcement{arrivals, id};
-                return Decode(*window, slot.file, halvings);
+                return Decode(*window, slot.file, halves);
             });
     }
     for (std::size_t i = 0; i < decodings.size(); ++i) {

@@ -53,8 +53,8 @@ private:
     std::vector<Slot> slots;
     std::map<std::filesystem::path, TextureId> idsByPath;
     Window* window = nullptr;
-    /// How the textures of files were made, for the window's size when they were.
-    int pictureHalvings = 0;
+    /// Whether the textures of files were made from their halves, for the window's size when they were made.
+    bool halvesWanted = false;
     std::vector<DrawList::Vertex> batchVertices;
 };
 

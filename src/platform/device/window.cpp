@@ -21,9 +21,9 @@ constexpr float shareOfDisplay = 0.92f;
 constexpr glm::ivec2 smallestWindow{225, 400};
 /// Smaller copies than this, counted from the picture file, would mix neighbours in an atlas.
 constexpr int deepestMipmap = 2;
-/// Up to this many real pixels to a screen unit, a picture drawn at its own size has at most a pixel for each texel of
-/// its halved copy. The margin allows for the window's size being rounded.
-constexpr float densityForHalvedPictures = 0.5f * 1.001f;
+/// Up to this many real pixels to a screen unit, a picture drawn at one texel to a unit has at most a pixel for each
+/// texel of its half. The margin allows for the window's size being rounded.
+constexpr float densityForHalves = 0.5f * 1.001f;
 /// Leans towards the sharper of two mipmaps.
 constexpr float mipmapBias = -0.5f;
 
@@ -179,8 +179,8 @@ void Window::Upload(SDL_Texture* texture, glm::ivec2 topLeft, const Image& pixel
     SDL_UpdateTexture(texture, &area, pixels.bytes.data(), pixels.Pitch());
 }
 
-int Window::PictureHalvings() const {
-    return PixelDensity() <= densityForHalvedPictures ? 1 : 0;
+bool Window::WantsHalves() const {
+    return PixelDensity() <= densityForHalves;
 }
 
 std::vector<Image> Window::MipmapsOf(const Image& pixels, int halved) const {

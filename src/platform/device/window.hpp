@@ -31,9 +31,9 @@ public:
     /// What `Upload` takes. Any thread may call this.
     Image ToOwnFormat(Image pixels) const;
     void Upload(SDL_Texture* texture, glm::ivec2 topLeft, const Image& pixels);
-    /// How many times a picture file is halved before it becomes a texture: once where the window shows the game at
-    /// half its size or less, as most desktop displays do, so that no texture holds four times the pixels it can show.
-    int PictureHalvings() const;
+    /// Whether pictures should be drawn from their halves where they have them: where the window shows the game at
+    /// half its size or less, as most desktop displays do, and a whole picture would hold four times the pixels shown.
+    bool WantsHalves() const;
     /// The smaller copies of pixels in `ToOwnFormat` that make a texture look smooth when drawn small, from half its
     /// size down; none where the driver cannot use them. `halved` says how often the file was halved to make pixels,
     /// as the copies stop at the same depth below the file. Any thread may call this.

@@ -56,7 +56,8 @@ protected:
     }
 
     testing::AssertionResult Shows(Vec2 point, std::uint32_t rgb, int tolerance = 6) {
-        const glm::ivec2 pixel = Vec2{point.x, screenSize.y - point.y} / 2.0f;
+        const glm::ivec2 pixel =
+            Vec2{point.x, screenSize.y - point.y} * (static_cast<float>(shot.size.x) / screenSize.x);
         const std::uint8_t* seen = shot.At(pixel.x, pixel.y);
         for (int i = 0; i < 3; ++i) {
             if (std::abs(seen[i] - static_cast<int>(rgb >> (16 - 8 * i) & 0xff)) > tolerance) {
@@ -135,32 +136,50 @@ Image Quarters(int side, const std::array<std::uint32_t, 4>& colours) {
     return image;
 }
 
-TEST_F(DeviceDrawing, AWindowAtHalfSizeDrawsLargePicturesHalvedOrFromTheirHalvesInTheFilesTexels) {
-    constexpr int side = 256;
-    const std::array<std::uint32_t, 4> colours{0xff0000, 0x00ff00, 0x0000ff, 0xffff00};
-    const std::array<std::uint32_t, 4> halfColours{0x800000, 0x008000, 0x000080, 0x808000};
-    SavePng(Quarters(side, colours), folder / "whole.png");
-    SavePng(Quarters(side, colours), folder / "halved.png");
-    std::filesystem::create_directory(folder / "half");
-    SavePng(Quarters(side / 2, halfColours), folder / "half" / "halved.png");
-    const struct {
-        std::string file;
-        float left;
-        const std::array<std::uint32_t, 4>& shown;
-    } pictures[] = {{"whole.png", 0, colours}, {"halved.png", 400, halfColours}};
-    // The left half of each, at its own size.
-    for (const auto& [file, left, shown] : pictures) {
-        list.AddQuad(renderer.LoadTexture(folder / file), CornersOf({{left, 0}, {left + side / 2, side}}),
-                     Rect{{0, 0}, {side / 2, side}}, {});
+/// A picture with a half in other colours, and one without.
+class DeviceDrawingHalves : public DeviceDrawing {
+protected:
+    static constexpr int side = 256;
+
+    void SetUp() override {
+        SavePng(Quarters(side, colours), folder / "whole.png");
+        SavePng(Quarters(side, colours), folder / "halved.png");
+        std::filesystem::create_directory(folder / "half");
+        SavePng(Quarters(side / 2, halfColours), folder / "half" / "halved.png");
     }
-    Shoot();
-    for (const auto& [file, left, shown] : pictures) {
-        SCOPED_TRACE(file);
-        for (const float x : {left + side / 8, left + side * 3 / 8}) {
-            EXPECT_TRUE(Shows({x, side * 3 / 4}, shown[0]));
-            EXPECT_TRUE(Shows({x, side / 4}, shown[2]));
+
+    /// Draws the left half of each picture at its own size, and checks the colours of its two quarters.
+    void ExpectLeftQuarters(const std::array<std::uint32_t, 4>& halvedShows) {
+        const struct {
+            std::string file;
+            float left;
+            const std::array<std::uint32_t, 4>& shown;
+        } pictures[] = {{"whole.png", 0, colours}, {"halved.png", 400, halvedShows}};
+        for (const auto& [file, left, shown] : pictures) {
+            list.AddQuad(renderer.LoadTexture(folder / file), CornersOf({{left, 0}, {left + side / 2, side}}),
+                         Rect{{0, 0}, {side / 2, side}}, {});
+        }
+        Shoot();
+        for (const auto& [file, left, shown] : pictures) {
+            SCOPED_TRACE(file);
+            for (const float x : {left + side / 8, left + side * 3 / 8}) {
+                EXPECT_TRUE(Shows({x, side * 3 / 4}, shown[0]));
+                EXPECT_TRUE(Shows({x, side / 4}, shown[2]));
+            }
         }
     }
+
+    const std::array<std::uint32_t, 4> colours{0xff0000, 0x00ff00, 0x0000ff, 0xffff00};
+    const std::array<std::uint32_t, 4> halfColours{0x800000, 0x008000, 0x000080, 0x808000};
+};
+
+TEST_F(DeviceDrawingHalves, AWindowAtHalfSizeDrawsPicturesFromTheirHalvesInTheFilesTexels) {
+    ExpectLeftQuarters(halfColours);
+}
+
+TEST_F(DeviceDrawingHalves, AWindowAtFullSizeDrawsPicturesWhole) {
+    device.OpenOffscreenWindow(1);
+    ExpectLeftQuarters(colours);
 }
 
 TEST_F(DeviceDrawing, AnOutlineSurroundsItsGlyph) {
