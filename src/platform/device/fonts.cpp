@@ -42,8 +42,17 @@ struct Fonts::State {
 
     void StartAfresh() {
         ++generation;
-        Page().Clear();
+        Page().Clear(PageHeight());
         glyphs.clear();
+    }
+
+    /// Glyphs are as many pixels high as the window is dense, and so are the pages that they are packed into: at half
+    /// the game's size, half a page holds what a whole one holds at full size, twice over.
+    int PageHeight() const {
+        constexpr int step = 64;
+        const int height =
+            static_cast<int>(std::ceil(static_cast<float>(GlyphPage::side) * pixelDensity / step)) * step;
+        return std::clamp(height, 4 * step, GlyphPage::side);
     }
 
     /// Its bounds are in ems.
@@ -126,6 +135,7 @@ void Fonts::SetPixelDensity(float pixelsPerUnit) {
     if (pixelsPerUnit == state->pixelDensity) return;
     state->pixelDensity = pixelsPerUnit;
     state->StartAfresh();
+    for (GlyphPage& page : state->pages) page.Clear(state->PageHeight());
 }
 
 float Fonts::PixelDensity() const {

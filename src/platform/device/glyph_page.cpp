@@ -13,16 +13,21 @@ std::optional<Rect> GlyphPage::Add(const Image& image) {
 
 GlyphPage::Shelf* GlyphPage::ShelfFor(glm::ivec2 size) {
     constexpr int heightStep = 8;
-    const int height = (size.y + heightStep - 1) / heightStep * heightStep;
+    const int shelfHeight = (size.y + heightStep - 1) / heightStep * heightStep;
     for (Shelf& shelf : shelves) {
-        if (shelf.height == height && shelf.filled + size.x <= side) return &shelf;
+        if (shelf.height == shelfHeight && shelf.filled + size.x <= side) return &shelf;
     }
     const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    if (top + height > side || size.x > side) return nullptr;
-    return &shelves.emplace_back(Shelf{top, height});
+    if (top + shelfHeight > height || size.x > side) return nullptr;
+    return &shelves.emplace_back(Shelf{top, shelfHeight});
 }
 
-void GlyphPage::Clear() {
+void GlyphPage::Clear(int newHeight) {
+    if (newHeight != height) {
+        height = newHeight;
+        renderer.RemoveTexture(texture);
+        texture = renderer.AddTexture(*this);
+    }
     shelves.clear();
     glyphs.clear();
     painted = 0;

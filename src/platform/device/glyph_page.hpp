@@ -16,17 +16,19 @@ public:
     GlyphPage(const GlyphPage&) = delete;
     GlyphPage& operator=(const GlyphPage&) = delete;
 
+    /// As wide as any page may be, and as high as the tallest.
+    static constexpr int side = 2048;
+
     /// The texels that the image was given; nothing if the page is full.
     std::optional<Rect> Add(const Image& image);
-    void Clear();
+    /// Empties the page and gives it this height, which takes a new texture if the height is new.
+    void Clear(int newHeight);
     TextureId Texture() const { return texture; }
 
-    glm::ivec2 Size() const override { return {side, side}; }
+    glm::ivec2 Size() const override { return {side, height}; }
     void Paint(const Upload& upload, bool blank) override;
 
 private:
-    static constexpr int side = 2048;
-
     struct Shelf {
         int top;
         int height;
@@ -41,6 +43,7 @@ private:
 
     Renderer& renderer;
     TextureId texture;
+    int height = side;
     std::vector<Shelf> shelves;
     std::vector<Placed> glyphs;
     std::size_t painted = 0;
