@@ -33,11 +33,17 @@ class Picture:
     trim: bool = True
 
 
-def pack(name, pictures, quantize=True):
-    """Writes the atlas for {key: Picture}. Quantizing (256 colours a page) suits all but wide smooth gradients."""
+def pack(name, pictures, quantize=True, apart=()):
+    """Writes the atlas for {key: Picture}. Quantizing (256 colours a page) suits all but wide smooth gradients. The
+    pictures whose keys start with one of `apart` go on pages of their own, after the others, so that a scene that
+    draws only them does not hold the larger pages."""
     boxes = {key: _kept_box(picture) for key, picture in pictures.items()}
     crops = {key: pictures[key].image.convert("RGBA").crop(box) for key, box in boxes.items()}
-    places = _place({key: crop.size for key, crop in crops.items()})
+    places = {}
+    for group in (False, True):
+        sizes = {key: crop.size for key, crop in crops.items() if key.startswith(tuple(apart)) == group}
+        first = 1 + max((page for page, _, _ in places.values()), default=-1)
+        places |= {key: (first + page, x, y) for key, (page, x, y) in _place(sizes).items()}
     page_names = [f"{name}-{page}.png" for page in range(1 + max(page for page, _, _ in places.values()))]
 
     def write_page(page):

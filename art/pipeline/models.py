@@ -13,7 +13,8 @@ def targets():
 
 
 def build_atlas(path):
-    atlas.pack(path.stem, render_all(read_shots(path)))
+    apart = tomllib.loads(path.read_text()).get("apart", [])
+    atlas.pack(path.stem, render_all(read_shots(path)), apart=apart)
 
 
 def render_all(shots):
@@ -25,7 +26,7 @@ def read_shots(path):
     """Each table of the list is a shot, or several through `each`; the values above the tables are their defaults."""
     listing = tomllib.loads(path.read_text())
     tables = {key: value for key, value in listing.items() if isinstance(value, dict)}
-    defaults = {key: value for key, value in listing.items() if key not in tables}
+    defaults = {key: value for key, value in listing.items() if key not in tables and key != "apart"}
     return [shot for key, table in tables.items() for shot in _variants(key, {**defaults, **table})]
 
 
