@@ -7,6 +7,7 @@
 
 #include "app/game.hpp"
 #include "core/app/version.hpp"
+#include "platform/device/allocator.hpp"
 #include "platform/device/device.hpp"
 #include "platform/device/secure_random.hpp"
 
@@ -21,6 +22,7 @@ std::uint64_t FreshSeed() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    gw::device::RestartWithHugePages(argv);
     std::string dataFolder;
     std::string serverUrl;
     CLI::App command("Goldwall: mine the gold, hold the wall.", "goldwall");

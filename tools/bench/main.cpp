@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "bench/bench.hpp"
+#include "platform/device/allocator.hpp"
 
 namespace gw::bench {
 namespace {
@@ -72,6 +73,8 @@ double Percentile(std::vector<double> samples, double share) {
 }  // namespace gw::bench
 
 int main(int argc, char** argv) {
+    // Measures the game as it runs.
+    gw::device::RestartWithHugePages(argv);
     try {
         return gw::bench::Run({argv + 1, argv + argc});
     } catch (const std::exception& error) {

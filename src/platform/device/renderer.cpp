@@ -8,6 +8,7 @@
 
 #include <malloc.h>
 
+#include "platform/device/allocator.hpp"
 #include "platform/device/image_file.hpp"
 #include "platform/device/window.hpp"
 
@@ -27,10 +28,6 @@ struct AlphaMask {
     glm::ivec2 size;
     std::vector<std::uint8_t> alphas;
 };
-
-/// Blocks of this size or more come straight from the system and go back to it when freed. Textures come and go in
-/// such blocks, and the allocator would otherwise keep every one that it has been given back in case of need.
-constexpr int sizeForOwnMapping = 4 << 20;
 
 /// A file's pixels, ready for the window.
 struct Decoded {
@@ -101,7 +98,8 @@ struct Renderer::Slot {
 };
 
 Renderer::Renderer(std::filesystem::path assetsFolder) : assetsFolder(std::move(assetsFolder)), slots(1) {
-    mallopt(M_MMAP_THRESHOLD, sizeForOwnMapping);
+    // Textures come and go in large blocks.
+    ReturnLargeBlocks();
 }
 
 Renderer::~Renderer() = default;
