@@ -48,6 +48,14 @@ Decoded Decode(const Window& window, const std::filesystem::path& file, bool hal
     return {fileSize, std::move(pixels), std::move(mipmaps)};
 }
 
+/// Frees, as a thread of ours ends, what SDL keeps for it, such as the words of the last error that it met there.
+struct SdlThreadData {
+    SdlThreadData() = default;
+    SdlThreadData(const SdlThreadData&) = delete;
+    SdlThreadData& operator=(const SdlThreadData&) = delete;
+    ~SdlThreadData() { SDL_TLSCleanup(); }
+};
+
 /// The files whose decoding has ended, well or not, in the order that they ended.
 class Arrivals {
 public:
@@ -194,6 +202,7 @@ void Renderer::LoadMissingFiles(const DrawList& list) {
         if (slot.texture || slot.file.empty() || decodings.contains(batch.texture)) continue;
         decodings[batch.texture] =
             std::async(std::launch::async, [&slot, &arrivals, id = batch.texture, halves = halvesWanted, this] {
+                const SdlThreadData sdlThreadData;
                 const Arrivals::Announcement announcement{arrivals, id};
                 return Decode(*window, slot.file, halves);
             });
