@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <malloc.h>
+#include <sys/auxv.h>
 #include <unistd.h>
 
 namespace gw::device {
@@ -22,6 +23,9 @@ void ReturnLargeBlocks() {
 }
 
 void RestartWithHugePages(char** argv) {
+    // A program run with more rights than its user has the allocator's settings taken from it, and would start again
+    // for ever.
+    if (getauxval(AT_SECURE) != 0) return;
     const char* set = std::getenv(tunables.data());
     // Whoever set it already has the last word.
     if (set && std::string_view(set).find(hugePagesSetting) != std::string_view::npos) return;
