@@ -60,11 +60,17 @@ TEST_F(DeviceFonts, StartAfreshOnAnotherTextureWhenTheAtlasIsFull) {
     const TextureId first = fonts.Glyph('A', 600).texture;
     const int generation = fonts.Generation();
     GlyphQuad last;
-    for (char32_t c = 'A'; c < 0x250 && fonts.Generation() == generation; ++c) last = fonts.Glyph(c, 600);
+    float lowest = 0;
+    for (char32_t c = 'A'; c < 0x250 && fonts.Generation() == generation; ++c) {
+        last = fonts.Glyph(c, 600);
+        if (last.texture == first) lowest = std::max(lowest, last.uv.max.y);
+    }
 
     ASSERT_NE(fonts.Generation(), generation);
     EXPECT_NE(last.texture, first);
     EXPECT_FALSE(last.bounds.IsEmpty());
+    // At half the game's size, as here, a page is 1024 texels high.
+    EXPECT_LE(lowest, 1024);
 }
 
 }  // namespace
