@@ -195,10 +195,10 @@ class City:
     def _train(self, track, station):
         left, _, right, _ = self.plan["bounds"]
         start, end = (track - across * math.sqrt(2) for across in (left - OFF_SCREEN, right + OFF_SCREEN))
-        return {"start": _seen(track, start), "station": _seen(track, station[1] + 1), "exit": _seen(track, end),
+        return {"start": _seen(track, start), "stop": _seen(track, station[1] + 1), "exit": _seen(track, end),
                 "gift": _seen(station[0] + 0.5, station[1] - 1)}
 
     def _flight(self, pad):
         left, _, right, _ = self.plan["bounds"]
         start, end = ([x, round(pad[1] - 0.23 * (x - pad[0]), 2)] for x in (left - OFF_SCREEN, right + OFF_SCREEN))
-        return {"start": start, "drop": pad, "exit": end, "gift": pad}
+        return {"start": start, "stop": pad, "exit": end, "gift": pad}

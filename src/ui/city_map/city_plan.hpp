@@ -40,31 +40,19 @@ struct CityPlan {
         }
     };
 
-    struct Track {
+    /// A gift carrier's way: where it comes in, where it stops to leave its gift, where it leaves, and where the gift
+    /// lies.
+    struct Delivery {
         Vec2 start{0, 0};
-        Vec2 station{0, 0};
+        Vec2 stop{0, 0};
         Vec2 exit{0, 0};
         Vec2 gift{0, 0};
 
         static void Fields(auto& field) {
-            field("start", &Track::start);
-            field("station", &Track::station);
-            field("exit", &Track::exit);
-            field("gift", &Track::gift);
-        }
-    };
-
-    struct Flight {
-        Vec2 start{0, 0};
-        Vec2 drop{0, 0};
-        Vec2 exit{0, 0};
-        Vec2 gift{0, 0};
-
-        static void Fields(auto& field) {
-            field("start", &Flight::start);
-            field("drop", &Flight::drop);
-            field("exit", &Flight::exit);
-            field("gift", &Flight::gift);
+            field("start", &Delivery::start);
+            field("stop", &Delivery::stop);
+            field("exit", &Delivery::exit);
+            field("gift", &Delivery::gift);
         }
     };
 
@@ -99,8 +87,8 @@ struct CityPlan {
     std::vector<Plot> buildings;
     /// House, turbine, garage, hospital, three towers, four barriers.
     std::vector<Plot> houses;
-    std::array<Track, 2> trains;
-    Flight helicopter;
+    std::array<Delivery, 2> trains;
+    Delivery helicopter;
     March soldier;
     std::vector<Vec2> wanderers;
     std::vector<WallBreaker> wallBreakers;

@@ -22,14 +22,14 @@ void TrainEnvir::Configure(const Attributes& attributes) {
 }
 
 Task TrainEnvir::Run() {
-    const CityPlan::Track& track = CityPlan::Get().trains.at(static_cast<std::size_t>(trackNumber));
+    const CityPlan::Delivery& track = CityPlan::Get().trains.at(static_cast<std::size_t>(trackNumber));
     MapGift* gift = Find<MapGift>("trainGift");
     for (;;) {
         image->SetActive(false);
         image->GetObject()->position = track.start;
         co_await RealSeconds(timeWait);
         image->SetActive(true);
-        co_await Drive(track.station, Ease::OutQuad);
+        co_await Drive(track.stop, Ease::OutQuad);
         gift->Leave(track.gift);
         while (gift->IsActive()) co_await NextFrame();
         co_await Drive(track.exit, Ease::InQuad);
@@ -43,7 +43,7 @@ Task TrainEnvir::Drive(Vec2 to, Ease ease) {
 }
 
 Task HelicopterEnvir::RunHelicopterEnvir() {
-    const CityPlan::Flight& flight = CityPlan::Get().helicopter;
+    const CityPlan::Delivery& flight = CityPlan::Get().helicopter;
     MapGift* gift = Find<MapGift>("helicopterGift");
     for (;;) {
         image->SetActive(false);
@@ -54,7 +54,7 @@ Task HelicopterEnvir::RunHelicopterEnvir() {
         image->GetObject()->position = flight.start;
         image->SetActive(true);
         Animate("city/helicopter_in");
-        co_await MoveTo(flight.drop, helicopterVelocity).SetEase(Ease::OutSine);
+        co_await MoveTo(flight.stop, helicopterVelocity).SetEase(Ease::OutSine);
         co_await RealSeconds(hoverSeconds);
         gift->Leave(flight.gift);
         Animate("city/helicopter_out");
