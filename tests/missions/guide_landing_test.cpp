@@ -277,6 +277,7 @@ protected:
         driver->Wait(0.6f);
         const std::vector<Object*> fingers = screen::Matches("finger");
         EXPECT_EQ(fingers.size(), 1u) << "one guide at a time, on the way to " << landing.what;
+        for (Object* finger : fingers) EXPECT_GT(screen::BoundsOf(finger).Size().x, 100) << "a finger too small to see";
         return fingers.empty() ? nullptr : fingers.front()->Parent();
     }
 
@@ -304,7 +305,8 @@ protected:
             press->OnClick.Subscribe(press, [&presses] { ++presses; });
         }
         const Vec2 tip = TipOf(ring->Find("finger"));
-        if (guideRing) ExpectInSight(guideRing, tip);
+        // A bubble is smaller than the finger, and stands over its own factory.
+        if (guideRing && !target->Get<Button>()) ExpectInSight(guideRing, tip);
         driver->Tap(tip);
         driver->Wait(0.8f);
         if (landing.button) {

@@ -69,9 +69,11 @@ Guide& Guide::PointOnMap(Object* place) {
 
 void Guide::ShowRing(bool onPlot) {
     ring = Instantiate("missions/guide_ring", target);
+    // In world units, also below a widget in the world.
+    ring->scale = Vec2(1 / glm::length(target->ToWorld().x));
     if (!onPlot) ring->SetWorldPosition(MiddleOf(target));
     NoticeEffectManager::SetFingerPointerWS(ring);
-    ring->Get<Button>()->SetOnClick(host.Get(), [place = target] {
+    ring->Find<Button>("ringTaps")->SetOnClick(host.Get(), [place = target] {
         if (Click2dItem* part = ShownPart(place)) return part->OnClick.Raise();
         if (auto* button = place->Get<Button>()) button->Click();
     });
