@@ -36,7 +36,7 @@ inline void Require(bool condition, std::string_view complaint) {
 void RequireInRange(std::string_view field, int value, int low, int high);
 
 /// Far above any level that play can reach. Prices take one step of growth per level, so levels must be bounded.
-constexpr int maxStoredLevel = 10'000;
+constexpr int maxStoredLevel = 9'999;
 
 /// The place of an enum value in the tables that it indexes.
 template <class Enum>
