@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/app/game_controller.hpp"
 #include "core/app/internet_checker.hpp"
 #include "core/language/change_text_language_control.hpp"
@@ -38,6 +40,20 @@ TEST_F(Smoke, ANewPlayerReachesHomeWithNoWordMissing) {
     Launch().UntilScene("MainMenu");
     driver->Wait(5);
     EXPECT_THAT(driver->List(), testing::Not(testing::HasSubstr("can not find this text")));
+}
+
+TEST_F(AppTest, WhatTheGameKeepsOnTheDeviceOnlyItsUserCanRead) {
+    const fs::path folder = dataFolder.Path() / "goldwall";
+    options.dataFolder = folder;
+    Launch().UntilScene("MainMenu");
+    driver->Until([&] { return fs::exists(folder / "analytics.jsonl"); }, "the analytics");
+    const auto modeOf = [](const fs::path& path) {
+        return fmt::format("{:o}", static_cast<int>(fs::status(path).permissions() & fs::perms::all));
+    };
+    EXPECT_EQ(modeOf(folder), "700");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        EXPECT_EQ(modeOf(entry.path()), entry.is_directory() ? "700" : "600") << entry.path();
+    }
 }
 
 TEST_F(AppTest, TheStartWaitsForTheServerSaysSoAndGoesOnByItself) {
