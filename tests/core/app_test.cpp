@@ -56,6 +56,31 @@ TEST_F(AppTest, WhatTheGameKeepsOnTheDeviceOnlyItsUserCanRead) {
     }
 }
 
+TEST_F(AppTest, DamagedGameDataIsNamedOnScreenInPlaceOfTheServer) {
+    const std::string whole = device::ReadFile("assets/Data/common_data.json").value();
+    const TempFolder assets;
+    for (const fs::path& entry : fs::directory_iterator(fs::absolute("assets"))) {
+        if (entry.filename() != "Data") fs::create_symlink(entry, assets.Path() / entry.filename());
+    }
+    fs::create_directory(assets.Path() / "Data");
+    for (const fs::path& entry : fs::directory_iterator(fs::absolute("assets/Data"))) {
+        fs::create_symlink(entry, assets.Path() / "Data" / entry.filename());
+    }
+    options.assetsFolder = assets.Path();
+    const fs::path copy = assets.Path() / "Data/common_data.json";
+    for (const std::string& damaged :
+         {whole.substr(0, whole.size() / 2), std::string(), std::string(R"({"listRoundData": 7})")}) {
+        fs::remove(copy);
+        ASSERT_FALSE(device::WriteFileAtomically(copy, damaged));
+        RunOnce([&] {
+            driver->UntilVisible("damagedText", 5);
+            EXPECT_EQ(driver->TextOf("networkPanel"),
+                      "The game's files are damaged; reinstall it.\ncommon_data.json cannot be read. Exit");
+            EXPECT_TRUE(driver->CanTap("networkPanel/exitBtn"));
+        });
+    }
+}
+
 TEST_F(AppTest, TheStartWaitsForTheServerSaysSoAndGoesOnByItself) {
     Launch();
     Online().Embedded()->SetRunning(false);
