@@ -46,6 +46,21 @@ TEST_F(HomeTest, TheMapPansAndZoomsUnlessADialogIsOpen) {
     EXPECT_EQ(Camera::View().min.x, left);
 }
 
+TEST_F(HomeTest, AMapLabelHidesWhileItPassesUnderTheHudAndNoLonger) {
+    Driver& game = StartAtHome();
+    Object* stage = InstantiateXml(
+        "<screen order='8'><node component='HudShelter' size='200'/>"
+        "<node id='label' component='HudClearance' size='100 50'/></screen>",
+        nullptr);
+    Object* label = stage->Find("label");
+    // The shelter reaches 100 units from its middle, and a caption's margin beyond.
+    for (const auto [x, isHidden] : {std::pair{0.0f, true}, {160.0f, true}, {400.0f, false}, {-150.0f, true}}) {
+        label->position.x = x;
+        game.Wait(0.05f);
+        EXPECT_EQ(label->opacity, isHidden ? 0 : 1) << x;
+    }
+}
+
 TEST_F(HomeTest, AGiftWaitsForItsTapAndPaysOnce) {
     Driver& game = StartAtHome();
     std::vector<CurrencyType> credits;
