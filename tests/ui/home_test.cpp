@@ -54,7 +54,7 @@ TEST_F(HomeTest, AMapLabelHidesWhileItPassesUnderTheHudAndNoLonger) {
         nullptr);
     Object* label = stage->Find("label");
     // The shelter reaches 100 units from its middle, and a caption's margin beyond.
-    for (const auto [x, isHidden] : {std::pair{0.0f, true}, {160.0f, true}, {400.0f, false}, {-150.0f, true}}) {
+    for (const auto& [x, isHidden] : {std::pair{0.0f, true}, {160.0f, true}, {400.0f, false}, {-150.0f, true}}) {
         label->position.x = x;
         game.Wait(0.05f);
         EXPECT_EQ(label->opacity, isHidden ? 0 : 1) << x;
