@@ -8,6 +8,7 @@
 namespace gw {
 
 class PictureVisual;
+class Text;
 
 /// Which illustration the loading panel shows.
 enum class LoadBackground { None, First, Second };
@@ -60,6 +61,8 @@ private:
     Handle<Object> type2;
     Handle<Object> networkPanel;
     Handle<PictureVisual> loadingEffect;
+    /// Shown while the panel covers the screen, and not while it fades out.
+    Handle<Text> versionText;
     TaskHandle effectCorou;
 };
 
