@@ -1,4 +1,4 @@
-#include "ui/widgets/hud_clearance.hpp"
+#include "ui/widgets/map_label.hpp"
 
 #include <algorithm>
 
@@ -9,6 +9,8 @@ namespace {
 
 /// Interface units around a shelter: enough for a caption that hangs below a button.
 constexpr float shelterMargin = 24;
+/// Interface units kept between a label and the screen's edges.
+constexpr float sideMargin = 12;
 
 /// The shelters that are up, in no order.
 std::vector<Handle<HudShelter>>& Shown() {
@@ -43,7 +45,19 @@ void HudShelter::OnDisable() {
     std::erase_if(Shown(), [this](const Handle<HudShelter>& shelter) { return !shelter || shelter.Get() == this; });
 }
 
-void HudClearance::OnUpdate() {
+void MapLabel::KeepWithinEdges() {
+    Object& label = *GetObject();
+    label.nudge = {0, 0};
+    const Vec2 middle = label.ScreenPosition();
+    if (!Rect{{0, 0}, screenSize}.Contains(middle) || !label.Parent()) return;
+    const Rect rect = ScreenRect(label);
+    const Vec2 margin{sideMargin, sideMargin};
+    const Vec2 shift = glm::max(margin - rect.min, Vec2{0, 0}) - glm::max(rect.max - screenSize + margin, Vec2{0, 0});
+    if (shift != Vec2{0, 0}) label.nudge = label.Parent()->ToScreen().Inverse().Vector(shift);
+}
+
+void MapLabel::OnUpdate() {
+    KeepWithinEdges();
     const Rect rect = ScreenRect(*GetObject());
     const bool isCovered =
         std::ranges::any_of(HudShelter::Areas(), [&](const Rect& area) { return area.Overlaps(rect); });

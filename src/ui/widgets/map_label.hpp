@@ -17,12 +17,15 @@ protected:
     void OnDisable() override;
 };
 
-/// A label on the map that fades out while it passes under a shelter of the heads-up display.
-class HudClearance : public Component {
+/// A label on the map. While the middle of what it names is on the screen, it slides along the screen's edge so
+/// as to be read whole; and it hides while it passes under a shelter of the heads-up display.
+class MapLabel : public Component {
 protected:
     void OnUpdate() override;
 
 private:
+    void KeepWithinEdges();
+
     /// Whether it was hidden in the last frame, so that it gives back only the opacity that it took.
     bool isHidden = false;
 };
