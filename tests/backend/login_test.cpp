@@ -216,6 +216,18 @@ TEST_F(Login, LoggingOutKeepsTheLastSecondsAndLeavesTheNextAccountAlone) {
     EXPECT_EQ(Level(), 8);
 }
 
+TEST_F(Login, AComplaintAboutTheFormGoesWithTheFirstEditOfEitherField) {
+    StartAtLevel(3);
+    TapInAccountDialog("linkSocialBtn");
+    for (const char* field : {"nameInput", "passwordInput"}) {
+        Enter("mi", "gold-dust");
+        driver->Tap(field);
+        driver->Type("n");
+        driver->Wait(0.1f);
+        EXPECT_FALSE(driver->IsVisible("errorText")) << field;
+    }
+}
+
 TEST_F(Login, LinkingWhileOfflineLeavesTheAccountDialogUsable) {
     StartAtLevel(3);
     TapInAccountDialog("linkSocialBtn");

@@ -165,6 +165,16 @@ TEST_F(AppTest, ASwitchRaisesItsEventsOnceInOrderIgnoresARepeatAndQueuesAnother)
     EXPECT_EQ(log, "exit middle MainMenu done exit middle FirstScene ");
 }
 
+TEST_F(AppTest, TheVersionShowsWhileTheLoadingPanelCoversAllAndNotAsItFades) {
+    Driver& game = StartAtHome();
+    LoadSceneManager::LoadScene(SceneName::MainMenu, LoadBackground::Second, true);
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.IsVisible("versionText"));
+    game.Until([] { return !LoadSceneManager::IsLoading(); }, "the new scene");
+    EXPECT_TRUE(game.IsVisible("loadScenePanel"));
+    EXPECT_FALSE(game.IsVisible("versionText"));
+}
+
 TEST_F(AppTest, TheStoryEndsExactlyOnceHoweverItEnds) {
     StartAtHome();
     const std::function<void()> endings[] = {

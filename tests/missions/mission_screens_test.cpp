@@ -3,6 +3,7 @@
 #include "army/barrack/barrack_upgrade_display.hpp"
 #include "backend/wallet/user_asset_manager.hpp"
 #include "core/language/language_manager.hpp"
+#include "core/language/text_run_hozirontal.hpp"
 #include "core/save/local_data.hpp"
 #include "driver/player_record.hpp"
 #include "economy/boosts/item_store_manager.hpp"
@@ -19,6 +20,7 @@
 #include "social/worldmap/object_on_world_map.hpp"
 #include "support/game_test.hpp"
 #include "ui/dialogs/dialog.hpp"
+#include "ui/home/ui_main_menu_control.hpp"
 #include "ui/panels/full_size_panel_manager.hpp"
 
 namespace gw {
@@ -165,6 +167,30 @@ TEST_F(MissionScreensTest, EveryTaskHasItsWordsInEveryLanguageAndAPicture) {
             EXPECT_NO_THROW(Picture{TaskIcon(kind)});
         }
     }
+}
+
+TEST_F(MissionScreensTest, EveryTaskWithItsProgressFitsTheQuickMissionBarInEveryLanguage) {
+    StartAtHome();
+    TextRunHozirontal* bar = UIMainMenuControl::Instance->quickMissionText;
+    std::vector<std::string> tooWide;
+    for (const int language : LanguageManager::listAvailableLanguage) {
+        LanguageManager::LoadLanguage(LanguageManager::listLanguage[language]);
+        for (int id = 0; id < chapterCount; ++id) {
+            const MainMissionChapter& chapter = *GetMainMissionChapterScript(id);
+            MainMissionData progress;
+            for (int order = 0; order < tasksPerChapter; ++order)
+                progress.currentMainMissionValue[order] = chapter.MileStone(order);
+            for (int order = 0; order < tasksPerChapter; ++order) {
+                const TextData task = DescribeTask(chapter.missionType[order], chapter.MileStone(order));
+                const std::string count = fmt::format("({})", chapter.ProcessText(order, progress));
+                bar->SetTextRun(task, TextData{"general", "blank text", {count}, " "});
+                driver->RunFrames(2);
+                if (bar->GetObject()->Find("copy1")->IsActiveSelf())
+                    tooWide.push_back(LanguageManager::Translate(task) + " " + count);
+            }
+        }
+    }
+    EXPECT_THAT(tooWide, testing::IsEmpty());
 }
 
 TEST_F(MissionScreensTest, TheGuideOfEveryLaterTaskInTheCityEndsWhereItIsDone) {

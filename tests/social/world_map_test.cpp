@@ -123,6 +123,8 @@ TEST_F(WorldMap, AProfileThatArrivesAfterTheMapIsLeftIsKeptForTheNextVisit) {
 
 TEST_F(WorldMap, AVisitToAMadeUpNeighbourLeadsBackToTheMap) {
     Driver& game = StartAtHome();
+    // A neighbour without a record is made up.
+    Online().Embedded()->Set("Users/" + PlayerProfileManager::Instance->listRecentId.front(), "null");
     Enter();
     game.Tap(ConstructionWorldMapControl::Instance->otherPlayerBuilding[0]->Find("building"));
     game.Tap("visitBtn");

@@ -1,5 +1,6 @@
 #include "backend/wallet/user_asset_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
+#include "driver/screen_query.hpp"
 #include "ui/effects/notice_effect_manager.hpp"
 #include "ui/input/swiping_manager.hpp"
 #include "ui/interface_test.hpp"
@@ -48,6 +49,27 @@ TEST_F(Notices, ABannerKeepsItsTimesToTheFrameAtAnySpeedAndUnderADialog) {
         EXPECT_EQ(lastWhole, 150);
         EXPECT_EQ(frame, 162);
         driver->Wait(0.1f);
+    }
+}
+
+TEST_F(Notices, ABannerKeepsOffTheTitleOfTheDialogInFrontEvenWhenItOpensLater) {
+    StartAtHome();
+    using Open = void (*)(Action, Action);
+    const std::pair<const char*, Open> dialogs[] = {{"accountDialog", &Dialog::OpenLoginDialog},
+                                                    {"settingDialog", &Dialog::OpenSettingDialog},
+                                                    {"eventsDialog", &Dialog::OpenEventsDialog},
+                                                    {"chatDialog", &Dialog::OpenChatDialog}};
+    for (const auto& [name, open] : dialogs) {
+        NoticeText::ShowFlashText("Account linked. Your city is safe!");
+        driver->Wait(0.3f);
+        open({}, {});
+        driver->Wait(0.5f);
+        const Rect banner = screen::BoundsOf(driver->TryFind("textBg"));
+        EXPECT_FALSE(banner.Overlaps(screen::BoundsOf(driver->TryFind(std::string(name) + "/title")))) << name;
+        EXPECT_GE(banner.min.y, 0) << name;
+        EXPECT_LE(banner.max.y, screenSize.y) << name;
+        Dialog::CloseAllCurrentDialogs();
+        driver->Wait(0.3f);
     }
 }
 

@@ -24,7 +24,8 @@ void LoadSceneManager::OnCreate() {
     networkPanel = Find("networkPanel");
     loadingEffect = Find<PictureVisual>("loadingEffect");
     Find<Button>("exitBtn")->SetOnClick(this, Engine::Quit);
-    Find<Text>("versionText")->SetText(appVersion);
+    versionText = Find<Text>("versionText");
+    versionText->SetText(appVersion);
 }
 
 void LoadSceneManager::LoadScene(SceneName scene, LoadBackground background, bool isFade, Action onDone) {
@@ -74,6 +75,8 @@ void LoadSceneManager::AnimFadeIn() {
 }
 
 void LoadSceneManager::AnimFadeOut() {
+    // The scene's own bar may stand where the version does, and the two would show through each other.
+    versionText->SetActive(false);
     TweenManager::TweenOpacity(loadScenePanel, 0, fadeSeconds).OnComplete(SetoffBg);
 }
 
@@ -82,6 +85,7 @@ void LoadSceneManager::SetBg(LoadBackground background) {
     Tween::KillAll(self.loadScenePanel);
     self.loadScenePanel->opacity = 1;
     self.loadScenePanel->SetActive(true);
+    self.versionText->SetActive(true);
     self.type1->SetActive(background == LoadBackground::First);
     self.type2->SetActive(background == LoadBackground::Second);
     if (self.effectCorou.IsRunning()) return;

@@ -9,6 +9,7 @@
 namespace gw {
 
 class PictureVisual;
+class Text;
 
 /// Which illustration the loading panel shows.
 enum class LoadBackground { None, First, Second };
@@ -63,6 +64,8 @@ private:
     Handle<Object> type2;
     Handle<Object> networkPanel;
     Handle<PictureVisual> loadingEffect;
+    /// Shown while the panel covers the screen, and not while it fades out.
+    Handle<Text> versionText;
     TaskHandle effectCorou;
 };
 
