@@ -16,6 +16,9 @@ struct BotOptions {
     /// Which of the slot machine's bets it places while its first spins keep winning.
     int luckyBet = 0;
     bool isVerbose = false;
+    Manner manner;
+    /// The same seed gives the same hesitations.
+    std::uint64_t seed = 1;
 };
 
 /// An attentive player for one sitting: makes its rounds at home, and goes out to fight between them.
