@@ -208,8 +208,8 @@ TEST_F(Battle, AutoPlayBuildsTheArmyAndTheGunClosesWhenEmptyOrAtTheEnd) {
     BuyPowerUp("autoPlayBtn");
     game.Tap("defenseBtn");
     game.Until([] { return GunDefenseControl::Instance->TotalBullet() == 0; }, "the last bullet");
-    game.UntilGone("defensePanel", 4);
-    EXPECT_TRUE(game.IsVisible("slotSoldierView"));
+    EXPECT_TRUE(game.IsVisible("slotSoldierView")) << "the bottom bar comes back with the last shot";
+    game.UntilGone("defensePanel", 2.05f);
     EXPECT_GE(std::ranges::max(Army().data->listOrderSolidersInBattle), 3);
 
     Fight(0);

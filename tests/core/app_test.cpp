@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/app/game_controller.hpp"
 #include "core/app/internet_checker.hpp"
 #include "core/language/change_text_language_control.hpp"
@@ -38,6 +40,45 @@ TEST_F(Smoke, ANewPlayerReachesHomeWithNoWordMissing) {
     Launch().UntilScene("MainMenu");
     driver->Wait(5);
     EXPECT_THAT(driver->List(), testing::Not(testing::HasSubstr("can not find this text")));
+}
+
+TEST_F(AppTest, WhatTheGameKeepsOnTheDeviceOnlyItsUserCanRead) {
+    const fs::path folder = dataFolder.Path() / "goldwall";
+    options.dataFolder = folder;
+    Launch().UntilScene("MainMenu");
+    driver->Until([&] { return fs::exists(folder / "analytics.jsonl"); }, "the analytics");
+    const auto modeOf = [](const fs::path& path) {
+        return fmt::format("{:o}", static_cast<int>(fs::status(path).permissions() & fs::perms::all));
+    };
+    EXPECT_EQ(modeOf(folder), "700");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        EXPECT_EQ(modeOf(entry.path()), entry.is_directory() ? "700" : "600") << entry.path();
+    }
+}
+
+TEST_F(AppTest, DamagedGameDataIsNamedOnScreenInPlaceOfTheServer) {
+    const std::string whole = device::ReadFile("assets/Data/common_data.json").value();
+    const TempFolder assets;
+    for (const fs::path& entry : fs::directory_iterator(fs::absolute("assets"))) {
+        if (entry.filename() != "Data") fs::create_symlink(entry, assets.Path() / entry.filename());
+    }
+    fs::create_directory(assets.Path() / "Data");
+    for (const fs::path& entry : fs::directory_iterator(fs::absolute("assets/Data"))) {
+        fs::create_symlink(entry, assets.Path() / "Data" / entry.filename());
+    }
+    options.assetsFolder = assets.Path();
+    const fs::path copy = assets.Path() / "Data/common_data.json";
+    for (const std::string& damaged :
+         {whole.substr(0, whole.size() / 2), std::string(), std::string(R"({"listRoundData": 7})")}) {
+        fs::remove(copy);
+        ASSERT_FALSE(device::WriteFileAtomically(copy, damaged));
+        RunOnce([&] {
+            driver->UntilVisible("damagedText", 5);
+            EXPECT_EQ(driver->TextOf("networkPanel"),
+                      "The game's files are damaged; reinstall it.\ncommon_data.json cannot be read. Exit");
+            EXPECT_TRUE(driver->CanTap("networkPanel/exitBtn"));
+        });
+    }
 }
 
 TEST_F(AppTest, TheStartWaitsForTheServerSaysSoAndGoesOnByItself) {

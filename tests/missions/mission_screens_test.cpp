@@ -49,7 +49,9 @@ protected:
     /// What the finger points at, once it shows.
     Object* PointedAt() {
         driver->UntilVisible("finger", 6);
-        return driver->TryFind("finger")->Parent()->Parent();
+        Object* holder = driver->TryFind("finger")->Parent()->Parent();
+        // On the map the finger stands in a ring of its own, over the middle of the place.
+        return holder->name == "guideRing" ? holder->Parent() : holder;
     }
 
     void TapAtFinger() {
@@ -136,6 +138,10 @@ TEST_F(MissionScreensTest, ANewPlayerFinishesTheFirstChapterByFollowingTheFinger
             TapAtFinger();
             TapAtFinger();
             driver->Tap("buyByGoldBtn");
+            if (order == tasksPerChapter - 1) {
+                EXPECT_EQ(PointedAt()->name, "collectBtn") << "a new factory shows where its products are taken";
+                TapAtFinger();
+            }
         }
         TapAtFinger();
         driver->Tap("normalBtn");

@@ -109,6 +109,7 @@ TEST_F(Profiles, TwoRisesOfARecordAreOneReward) {
     game.Tap("avaBg");
     EXPECT_FALSE(game.IsVisible("luck-record/progressText")) << "the top rank has no next";
     EXPECT_EQ(game.TextOf("constructions-record/progressText"), "(1/3)");
+    EXPECT_THAT(game.TextOf("zombies-record/progressText"), MatchesRegex("\\(NormalLv\\.[0-9]+\\)"));
     game.Tap("luck-record/rankIcon");
     game.Tap("normalBtn");
     EXPECT_TRUE(GetCardPanel::IsShown());

@@ -53,7 +53,9 @@ TEST_F(WorldMap, TheSearchHoldsStoredChoicesToTheirRangeAndTheNextVisitStartsThe
     game.Tap("levelUpBtn");
     EXPECT_EQ(game.TextOf("searchLevelText"), "Level (60/60)");
     game.Tap("searchBtn");
-    EXPECT_EQ(CameraPlace(), Vec2(0, 0)) << "the last kind finds nothing";
+    const auto* first = dynamic_cast<ZombieWorldMap*>(SearchWorldMapPanel::Instance->currentSelectedObj.Get());
+    ASSERT_NE(first, nullptr) << "a kind beyond the buttons is the first kind, which finds camps";
+    EXPECT_EQ(first->LevelRound(), 59);
 
     game.Tap("openSearchPanelBtn");
     game.Tap("typeBtn0");

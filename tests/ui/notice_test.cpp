@@ -23,6 +23,34 @@ TEST_F(Notices, ARefusedPaymentShowsABannerThatALaterOneReplaces) {
     driver->UntilGone("textBg", 1);
 }
 
+TEST_F(Notices, ABannerKeepsItsTimesToTheFrameAtAnySpeedAndUnderADialog) {
+    struct Case {
+        float timeScale;
+        bool dialog;
+    };
+    StartAtHome();
+    for (const Case& one : {Case{1, false}, Case{2, false}, Case{0, true}}) {
+        SCOPED_TRACE(testing::Message() << "speed " << one.timeScale << (one.dialog ? " under a dialog" : ""));
+        if (one.dialog) Dialog::OpenSettingDialog();
+        Time::scale = one.timeScale;
+        NoticeText::ShowFlashText("twenty letters here.");
+        int lastWhole = 0;
+        int frame = 0;
+        for (const Object* banner = nullptr; frame < 300; ++frame) {
+            banner = driver->TryFind("textBg");
+            if (frame > 0 && !banner) break;
+            if (banner->opacity == 1) lastWhole = frame;
+            driver->RunFrames();
+        }
+        Time::scale = 1;
+        Dialog::CloseAllCurrentDialogs();
+        // 0.2 s fading in, 20 letters at 0.015 s, 2 s whole and 0.2 s fading out, at 60 frames a second.
+        EXPECT_EQ(lastWhole, 150);
+        EXPECT_EQ(frame, 162);
+        driver->Wait(0.1f);
+    }
+}
+
 TEST_F(Notices, AnObjectHasOneLastingEffectOfAKindWhileFlashesComeAndGo) {
     StartAtHome();
     Object* target = Stage("<node id='target' size='200'/>")->Find("target");

@@ -93,6 +93,16 @@ Task PullSourceManager::PullCommonData() {
     isPullCommonData = true;
 }
 
+bool PullSourceManager::IsShippedCopyWhole() {
+    try {
+        CloudCommonData::LoadShipped(Engine::GetDevice().AssetsFolder());
+        return true;
+    } catch (const DataError& error) {
+        fmt::print(stderr, "goldwall: {} cannot be used: {}\n", CloudCommonData::shippedFileName, error.what());
+        return false;
+    }
+}
+
 Task PullSourceManager::PullModules() {
     const Answer versions = co_await ReadNode("Version");
     CloudCommonData data = CloudCommonData::LoadShipped(Engine::GetDevice().AssetsFolder());

@@ -49,6 +49,8 @@ public:
     /// Loads the shipped game data and replaces each module of which the database has another version. A module that
     /// cannot be had stays as shipped. Does nothing the second time.
     static Task PullCommonData();
+    /// Whether the shipped game data can be used. If not, the reason goes to the standard error.
+    static bool IsShippedCopyWhole();
 
 protected:
     void Configure(const Attributes& attributes) override;

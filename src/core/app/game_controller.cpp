@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "backend/cloud/cloud_manager.hpp"
+#include "backend/cloud/pull_source_manager.hpp"
+#include "backend/game_data/cloud_common_data.hpp"
 #include "core/app/online.hpp"
 #include "core/media/video_player_manager.hpp"
 #include "core/save/local_data_manager.hpp"
@@ -47,6 +49,10 @@ void GameController::Configure(const Attributes& attributes) {
 }
 
 void GameController::OnStart() {
+    // Without the shipped game data neither the game nor its embedded services can start, and only a new copy helps.
+    if (!PullSourceManager::IsShippedCopyWhole()) {
+        return LoadSceneManager::ShowDamagedFiles(std::string(CloudCommonData::shippedFileName));
+    }
     FetchFirstTime();
 }
 

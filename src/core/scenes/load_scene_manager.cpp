@@ -1,6 +1,7 @@
 #include "core/scenes/load_scene_manager.hpp"
 
 #include "core/app/version.hpp"
+#include "core/language/change_text_language_control.hpp"
 #include "core/save/owed_reward.hpp"
 #include "core/toolbox/routines.hpp"
 #include "core/toolbox/tween_manager.hpp"
@@ -96,6 +97,14 @@ void LoadSceneManager::SetoffBg() {
 
 void LoadSceneManager::ShowNetworkPanel(bool show) {
     Instance->networkPanel->SetActive(show);
+}
+
+void LoadSceneManager::ShowDamagedFiles(std::string file) {
+    ShowNetworkPanel(true);
+    Instance->Find("unreachableText")->SetActive(false);
+    auto* damaged = Instance->Find<ChangeTextLanguageControl>("damagedText");
+    damaged->SetText({"general", "files damaged", {std::move(file)}});
+    damaged->SetActive(true);
 }
 
 }  // namespace gw

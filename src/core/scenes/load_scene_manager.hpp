@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "core/scenes/scene_name.hpp"
 #include "platform/engine/scene/component.hpp"
@@ -37,6 +38,8 @@ public:
     static void SetoffBg();
     /// Says that the server cannot be reached, and offers to exit.
     static void ShowNetworkPanel(bool show);
+    /// Says, in that panel and for good, that the game must be installed again because this file is damaged.
+    static void ShowDamagedFiles(std::string file);
 
 protected:
     void OnCreate() override;

@@ -168,7 +168,7 @@ void ChatDialog::ResetChatDialog() {
 
 void ChatDialog::CreateMessage(const std::string& channel, const std::vector<ChatLine>& batch) {
     RoomChatData* room = FindRoom(channel);
-    if (!room) return;
+    if (!room || batch.empty()) return;
     room->chatBoxObj->PushlishMessage(batch);
     if (!IsShown() || channel != currentChannelName) SetUnread(*room, room->unread + static_cast<int>(batch.size()));
     OnGetNewMess.Raise(batch.back(), channel);

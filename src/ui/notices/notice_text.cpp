@@ -34,23 +34,27 @@ void NoticeText::ShowFlashText(std::string st) {
     NoticeText& self = *Instance;
     if (std::exchange(self.shownInFrame, Time::frame) == Time::frame) return;
     MusicManager::PlaySound("05_BackButton");
-    self.showTextCorou.Stop();
     Tween::KillAll(self.textBg);
     Tween::KillAll(self.text);
-    self.showTextCorou = self.StartTask(self.RunText(std::move(st)));
+    self.RunText(std::move(st));
 }
 
-Task NoticeText::RunText(std::string st) {
+// Each step starts in the frame in which the one before ends, so the banner keeps its times to the frame.
+void NoticeText::RunText(const std::string& st) {
     text->SetText(st);
     text->visibleCharacters = 0;
     textBg->opacity = 0;
     textBg->SetActive(true);
     textBg->SetAsLastSibling();
-    co_await TweenManager::TweenOpacity(textBg, 1, fadeSeconds);
-    co_await TweenManager::TweenRunTextVelocity(text, st, secondsPerLetter);
-    co_await RealSeconds(holdSeconds);
-    co_await TweenManager::TweenOpacity(textBg, 0, fadeSeconds);
-    textBg->SetActive(false);
+    TweenManager::TweenOpacity(textBg, 1, fadeSeconds).OnComplete(Guard([this, st] {
+        TweenManager::TweenRunTextVelocity(text, st, secondsPerLetter).OnComplete(Guard([this] {
+            Tween::Delay(textBg, holdSeconds, Clock::Real, Guard([this] { OffText(); }));
+        }));
+    }));
+}
+
+void NoticeText::OffText() {
+    TweenManager::TweenOpacity(textBg, 0, fadeSeconds).OnComplete(Guard([this] { textBg->SetActive(false); }));
 }
 
 void NoticeText::ShowNotEnough(CurrencyType type) {

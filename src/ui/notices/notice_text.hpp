@@ -32,12 +32,13 @@ protected:
     void OnCreate() override;
 
 private:
-    Task RunText(std::string st);
+    /// Fades in, types, holds and fades out, all in real time. Killing the tweens of `textBg` and `text` ends it.
+    void RunText(const std::string& st);
+    void OffText();
     Task RunCompleteConstruct();
 
     Handle<Object> textBg;
     Handle<Text> text;
-    TaskHandle showTextCorou;
     std::int64_t shownInFrame = -1;
 
     Handle<Object> constructCompletionBg;
