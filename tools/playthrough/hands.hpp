@@ -12,9 +12,10 @@ struct Manner {
     /// Each tap outside a battle takes a time drawn from this range.
     float tapLeast = 0.4f;
     float tapMost = 0.4f;
-    /// In a battle, which does not wait, it moves more quickly.
+    /// Each move in a battle, which does not wait for taps, takes a time drawn from this range.
     float moveLeast = 0.3f;
     float moveMost = 0.3f;
+    /// How long it looks at a reveal or a dialog before it dismisses it.
     float readSeconds = 0.6f;
     /// Diamonds that it keeps back from anything but a task.
     int diamondReserve = 0;
