@@ -11,6 +11,7 @@
 #include "economy/buildings/construction_manager.hpp"
 #include "economy/cards/get_card_panel.hpp"
 #include "economy/cards/rewards_view.hpp"
+#include "economy/gold_mine/gold_mine_control.hpp"
 #include "economy/gold_mine/gold_mine_upgrade_display.hpp"
 #include "missions/guides/main_mission_content.hpp"
 #include "missions/mission_data_manager.hpp"
@@ -30,6 +31,10 @@ using testing::HasSubstr;
 
 MissionDataManager& Missions() {
     return *MissionDataManager::Instance;
+}
+
+Number FactoryPrice() {
+    return GoldMineControl::Instance->PriceOfFactory()[0];
 }
 
 class MissionScreensTest : public GameTest {
@@ -128,12 +133,17 @@ TEST_F(MissionScreensTest, ANewPlayerFinishesTheFirstChapterByFollowingTheFinger
 
     for (int order = 0; order < tasksPerChapter; ++order) {
         SCOPED_TRACE(order);
-        TapAtFinger();
-        TapAtFinger();
-        driver->Tap("buyByGoldBtn");
-        if (order == tasksPerChapter - 1) {
-            EXPECT_EQ(PointedAt()->name, "collectBtn") << "the first factory shows where its products are taken";
+        const int purchases = Missions().currentMainMissionChapter->MileStone(order);
+        for (int bought = 0; bought < purchases; ++bought) {
+            // The factories after the first cost more than a new player has earned in these few seconds.
+            if (bought > 0) UserAssetManager::AddCurrenciesUser({CurrencyType::gold, FactoryPrice()});
             TapAtFinger();
+            TapAtFinger();
+            driver->Tap("buyByGoldBtn");
+            if (order == tasksPerChapter - 1) {
+                EXPECT_EQ(PointedAt()->name, "collectBtn") << "a new factory shows where its products are taken";
+                TapAtFinger();
+            }
         }
         TapAtFinger();
         driver->Tap("normalBtn");
