@@ -33,5 +33,6 @@ void BenchGameLoads();
 void BenchGameMemory();
 void BenchEmbeddedServices();
 void BenchServerLoad();
+void BenchIdle();
 
 }  // namespace gw::bench

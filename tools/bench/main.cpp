@@ -21,6 +21,7 @@ struct Group {
 constexpr Group groups[] = {
     {"engine", BenchEngineFrame}, {"frames", BenchGameFrames},         {"loads", BenchGameLoads},
     {"memory", BenchGameMemory},  {"embedded", BenchEmbeddedServices}, {"server", BenchServerLoad},
+    {"idle", BenchIdle},
 };
 
 float windowDensity = 0.5f;
