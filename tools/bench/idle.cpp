@@ -61,6 +61,7 @@ public:
         Engine::OnFrameBegin.Subscribe(SceneTree::Root(), [this, end] {
             if (device->Seconds() >= end) Engine::Quit();
         });
+        const int shownBefore = device->GetRenderer().PresentCount();
         const double threadStart = ThreadMilliseconds();
         const double processStart = ProcessMilliseconds();
         const double start = device->Seconds();
@@ -68,6 +69,8 @@ public:
         const double passed = (device->Seconds() - start) * 1e3;
         Report(fmt::format("idle.{}.game_thread", scene), 100 * (ThreadMilliseconds() - threadStart) / passed, "%");
         Report(fmt::format("idle.{}.process", scene), 100 * (ProcessMilliseconds() - processStart) / passed, "%");
+        const int shown = device->GetRenderer().PresentCount() - shownBefore;
+        Report(fmt::format("idle.{}.frames_shown", scene), shown * 1e3 / passed, "a second");
     }
 
 private:
