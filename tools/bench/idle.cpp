@@ -2,7 +2,6 @@
 // DISPLAY names, for a while in each of a few screens at rest.
 
 #include <cstdlib>
-#include <ctime>
 
 #include <fmt/format.h>
 
@@ -24,12 +23,6 @@ constexpr double measuredSeconds = 30;
 /// For fades, dialogs and first frames to end before the measuring starts.
 constexpr double settleSeconds = 3;
 constexpr double reachSeconds = 60;
-
-double ProcessMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 /// The real game in a window, signed in as the late player.
 class WindowedGame {

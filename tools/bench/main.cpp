@@ -26,6 +26,12 @@ constexpr Group groups[] = {
 
 float windowDensity = 0.5f;
 
+double ClockMilliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 int Run(std::vector<std::string_view> names) {
     if (std::erase(names, "--full-size") != 0) windowDensity = 1;
     for (const std::string_view name : names) {
@@ -52,9 +58,11 @@ void Report(std::string_view name, double value, std::string_view unit) {
 }
 
 double ThreadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    return ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double ProcessMilliseconds() {
+    return ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 double StatusMegabytes(int process, std::string_view field) {
