@@ -140,7 +140,7 @@ std::vector<Landing> WayOf(DailyMissionName kind) {
     if (kind == spinFree) return {Visible("researchBtn"), Press("researchBtn")};
     if (kind == spinByDiamond) return {Visible("researchBtn"), Press("spinByDiamondBtn")};
     if (kind == earnFreeSpin) {
-        return {Visible("giftStore"), Press("the spin pack", [](Driver&) {
+        return {Visible("giftStore/panel"), Press("the spin pack", [](Driver&) {
                     return TechGiftControl::Instance->PackageBtn(TechGiftControl::spinPack)->GetObject();
                 })};
     }
@@ -281,13 +281,15 @@ protected:
         return fingers.empty() ? nullptr : fingers.front()->Parent();
     }
 
-    /// On the map the guide's ring takes the taps, but what the finger seems to point at must be what it names.
+    /// On the map the guide's ring takes the taps, but what the finger seems to point at must be what it names: its
+    /// picture, or a see-through gap in it.
     static void ExpectInSight(Object* guideRing, Vec2 tip) {
+        Object* place = guideRing->Parent();
         guideRing->SetActive(false);
         const Object* shown = Input::ObjectAt(tip);
         guideRing->SetActive(true);
-        EXPECT_TRUE(!shown || shown->IsWithin(guideRing->Parent()))
-            << screen::PathOf(guideRing->Parent()) << " is covered by " << (shown ? screen::PathOf(shown) : "nothing");
+        EXPECT_TRUE(shown ? shown->IsWithin(place) : screen::BoundsOf(place).Contains(tip))
+            << screen::PathOf(place) << " is covered by " << (shown ? screen::PathOf(shown) : "nothing");
     }
 
     void Land(const Landing& landing) {
@@ -304,9 +306,13 @@ protected:
             Button* press = button->Get<Button>();
             press->OnClick.Subscribe(press, [&presses] { ++presses; });
         }
-        const Vec2 tip = TipOf(ring->Find("finger"));
-        // A bubble is smaller than the finger, and stands over its own factory.
+        Object* finger = ring->Find("finger");
+        const Vec2 tip = TipOf(finger);
+        // A bubble stands over its own factory.
         if (guideRing && !target->Get<Button>()) ExpectInSight(guideRing, tip);
+        if (landing.opened) {
+            EXPECT_FALSE(landing.opened(*driver)) << "it was open before the tap";
+        }
         driver->Tap(tip);
         driver->Wait(0.8f);
         if (landing.button) {
