@@ -13,6 +13,7 @@
 #include "missions/mission_data_manager.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/canvas/image.hpp"
+#include "platform/engine/canvas/text.hpp"
 #include "platform/engine/input/input.hpp"
 #include "platform/engine/scene/scene_tree.hpp"
 #include "support/game_test.hpp"
@@ -140,7 +141,7 @@ std::vector<Landing> WayOf(DailyMissionName kind) {
     if (kind == spinFree) return {Visible("researchBtn"), Press("researchBtn")};
     if (kind == spinByDiamond) return {Visible("researchBtn"), Press("spinByDiamondBtn")};
     if (kind == earnFreeSpin) {
-        return {Visible("giftStore"), Press("the spin pack", [](Driver&) {
+        return {Visible("giftStore/panel"), Press("the spin pack", [](Driver&) {
                     return TechGiftControl::Instance->PackageBtn(TechGiftControl::spinPack)->GetObject();
                 })};
     }
@@ -221,6 +222,10 @@ std::vector<GuideCase> IntroCases() {
     const auto lastTaskLeft = [](LocalData& data) {
         AtTask(data, tasksPerChapter - 1);
         data.userAssetData->listCurrency[0] = 1000;
+        // A bubble that has waited a while shows two amounts, and is wider than the finger's ring.
+        GoldFactoryData& first = *data.goldMineData->listGoldFactory.front();
+        first.productInContainer = {Number(2400), Number(3)};
+        first.currentCapacity = 9;
     };
     return {
         {"Intro",
@@ -264,6 +269,21 @@ Vec2 TipOf(Object* finger) {
     return bounds.Center() + bounds.Size() * (62.0f / 224);
 }
 
+/// Whether the finger's picture is opaque anywhere on a grid of points over an area of the screen.
+bool Hides(Object* finger, const Rect& area) {
+    const Picture& picture = finger->Get<Image>()->picture;
+    const Rect frame = screen::BoundsOf(finger);
+    constexpr int steps = 6;
+    for (int column = 0; column <= steps; ++column) {
+        for (int row = 0; row <= steps; ++row) {
+            const Vec2 point = area.min + area.Size() * Vec2(column, row) / float(steps);
+            const Vec2 pixel = (point - frame.min) / frame.Size() * picture->size;
+            if (frame.Contains(point) && picture.AlphaAt(pixel) > 0.5f) return true;
+        }
+    }
+    return false;
+}
+
 class GuideLandingTest : public GameTest, public testing::WithParamInterface<GuideCase> {
 protected:
     /// The ring of the one finger that shows, once it shows.
@@ -281,13 +301,29 @@ protected:
         return fingers.empty() ? nullptr : fingers.front()->Parent();
     }
 
-    /// On the map the guide's ring takes the taps, but what the finger seems to point at must be what it names.
+    /// On the map the guide's ring takes the taps, but what the finger seems to point at must be what it names: its
+    /// picture, or a see-through gap in it.
     static void ExpectInSight(Object* guideRing, Vec2 tip) {
+        Object* place = guideRing->Parent();
         guideRing->SetActive(false);
         const Object* shown = Input::ObjectAt(tip);
         guideRing->SetActive(true);
-        EXPECT_TRUE(!shown || shown->IsWithin(guideRing->Parent()))
-            << screen::PathOf(guideRing->Parent()) << " is covered by " << (shown ? screen::PathOf(shown) : "nothing");
+        EXPECT_TRUE(shown ? shown->IsWithin(place) : screen::BoundsOf(place).Contains(tip))
+            << screen::PathOf(place) << " is covered by " << (shown ? screen::PathOf(shown) : "nothing");
+    }
+
+    /// A widget in the world is smaller than the finger, which must leave its texts readable as it bobs.
+    void ExpectReadable(Object* widget, Object* finger) {
+        constexpr int looks = 6;
+        for (int look = 0; look < looks; ++look, driver->Wait(0.1f)) {
+            for (const Text* text : widget->GetAll<Text>()) {
+                Object* shown = text->GetObject();
+                if (shown->IsActive() && Hides(finger, screen::BoundsOf(shown))) {
+                    ADD_FAILURE() << "the finger hides " << screen::PathOf(shown);
+                    return;
+                }
+            }
+        }
     }
 
     void Land(const Landing& landing) {
@@ -304,9 +340,14 @@ protected:
             Button* press = button->Get<Button>();
             press->OnClick.Subscribe(press, [&presses] { ++presses; });
         }
-        const Vec2 tip = TipOf(ring->Find("finger"));
-        // A bubble is smaller than the finger, and stands over its own factory.
+        Object* finger = ring->Find("finger");
+        if (guideRing && target->Get<Button>()) ExpectReadable(target, finger);
+        const Vec2 tip = TipOf(finger);
+        // A bubble stands over its own factory.
         if (guideRing && !target->Get<Button>()) ExpectInSight(guideRing, tip);
+        if (landing.opened) {
+            EXPECT_FALSE(landing.opened(*driver)) << "it was open before the tap";
+        }
         driver->Tap(tip);
         driver->Wait(0.8f);
         if (landing.button) {

@@ -61,9 +61,13 @@ Guide& Guide::PointInCity(Object* place, bool onPlot) {
     return *this;
 }
 
-Guide& Guide::PointOnMap(Object* place) {
-    Begin(place);
-    ShowRing(false);
+Guide& Guide::PointOnMap(Object* widget) {
+    Begin(widget);
+    ShowRing(true);
+    // The ring follows the corner as the widget grows with its content. The tip, below and left of the ring's middle,
+    // then stays on the corner while the finger bobs.
+    ring->SetAnchor({0, 0});
+    ring->position = Vec2(cornerInset);
     return *this;
 }
 

@@ -11,6 +11,8 @@ namespace gw {
 class Guide {
 public:
     static constexpr float timeAutoTurnOffGuide = 4;
+    /// In a widget's units, from its bottom left corner to the middle of the finger's ring.
+    static constexpr float cornerInset = 40;
 
     /// True when a guide's finger appears, false when the last one has gone: the home screen's own hints wait
     /// meanwhile.
@@ -27,8 +29,9 @@ public:
     /// Closes the open panel and takes the camera to a place on the map, where the finger appears: on the middle of its
     /// picture or, `onPlot`, on the ground where it stands, as for a site.
     Guide& PointInCity(Object* place, bool onPlot = false);
-    /// The same where the place stands, leaving the view and the panels as they are.
-    Guide& PointOnMap(Object* place);
+    /// At the bottom left corner of a widget in the world, such as a bubble, leaving the view and the panels as they
+    /// are: the hand stays outside it and hides none of its texts.
+    Guide& PointOnMap(Object* widget);
     Guide& PointAt(const Component* widget);
 
     /// Ends this step when an event is raised, and then runs `next`.
