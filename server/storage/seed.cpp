@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "server/storage/secrets.hpp"
@@ -48,8 +49,13 @@ public:
     explicit SeedReader(std::filesystem::path folder) : folder(std::move(folder)) {}
 
     Json Read() {
-        Json seed = Load("seed.json");
+        Json seed = Load(std::string(seedFileName));
         Resolve(seed);
+        for (const char* root : {"Module", "Version"}) {
+            if (!seed.is_object() || !seed.value(root, Json::object()).is_object()) {
+                throw std::runtime_error(fmt::format("{} has no {} object", seedFileName, root));
+            }
+        }
         return seed;
     }
 
@@ -138,6 +144,10 @@ Json StartingNodes(Time now, int welcomeRewardId, const Json& players) {
 }
 
 }  // namespace
+
+void CheckSeed(const std::filesystem::path& assetsFolder) {
+    SeedReader(assetsFolder / "Data").Read();
+}
 
 void Seed(Store& store, const std::filesystem::path& assetsFolder, Time now) {
     Json seed = SeedReader(assetsFolder / "Data").Read();

@@ -67,17 +67,27 @@ TEST_F(AppTest, DamagedGameDataIsNamedOnScreenInPlaceOfTheServer) {
         fs::create_symlink(entry, assets.Path() / "Data" / entry.filename());
     }
     options.assetsFolder = assets.Path();
-    const fs::path copy = assets.Path() / "Data/common_data.json";
-    for (const std::string& damaged :
-         {whole.substr(0, whole.size() / 2), std::string(), std::string(R"({"listRoundData": 7})")}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"common_data.json", whole.substr(0, whole.size() / 2)},
+        {"common_data.json", ""},
+        {"common_data.json", R"({"listRoundData": 7})"},
+        {"seed.json", R"({"Version": {"round": {"$ref": "common_data.json#/nothing"}}})"},
+        {"seed.json", "[]"},
+    };
+    for (const auto& [file, damaged] : cases) {
+        SCOPED_TRACE(file + ": " + damaged.substr(0, 60));
+        const fs::path copy = assets.Path() / "Data" / file;
+        const fs::path shipped = fs::read_symlink(copy);
         fs::remove(copy);
         ASSERT_FALSE(device::WriteFileAtomically(copy, damaged));
         RunOnce([&] {
             driver->UntilVisible("damagedText", 5);
             EXPECT_EQ(driver->TextOf("networkPanel"),
-                      "The game's files are damaged; reinstall it.\ncommon_data.json cannot be read. Exit");
+                      "The game's files are damaged; reinstall it.\n" + file + " cannot be read. Exit");
             EXPECT_TRUE(driver->CanTap("networkPanel/exitBtn"));
         });
+        fs::remove(copy);
+        fs::create_symlink(shipped, copy);
     }
 }
 

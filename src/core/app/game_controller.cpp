@@ -5,7 +5,6 @@
 
 #include "backend/cloud/cloud_manager.hpp"
 #include "backend/cloud/pull_source_manager.hpp"
-#include "backend/game_data/cloud_common_data.hpp"
 #include "core/app/online.hpp"
 #include "core/media/video_player_manager.hpp"
 #include "core/save/local_data_manager.hpp"
@@ -49,9 +48,9 @@ void GameController::Configure(const Attributes& attributes) {
 }
 
 void GameController::OnStart() {
-    // Without the shipped game data neither the game nor its embedded services can start, and only a new copy helps.
-    if (!PullSourceManager::IsShippedCopyWhole()) {
-        return LoadSceneManager::ShowDamagedFiles(std::string(CloudCommonData::shippedFileName));
+    // Without its shipped data neither the game nor its embedded services can start, and only a new copy helps.
+    if (const std::optional<std::string> damaged = PullSourceManager::DamagedShippedFile()) {
+        return LoadSceneManager::ShowDamagedFiles(*damaged);
     }
     FetchFirstTime();
 }
