@@ -28,7 +28,7 @@ namespace {
 
 /// Bytes of pixels decoded at once. Each decoding holds its pixels until they are handed to the driver: this keeps
 /// the cores busy with a scene's pages while the peak of a load stays close to what the scene then holds.
-constexpr std::size_t decodingBudget = 48 << 20;
+constexpr std::size_t decodingBudget = 20 << 20;
 
 struct AlphaMask {
     explicit AlphaMask(const Image& image) : size(image.size), alphas(image.bytes.size() / Image::channels) {
@@ -126,12 +126,14 @@ public:
 
     /// The next file to be decoded, in the order that they end: none when none is left, or when none has ended yet
     /// and it is not to wait. Throws what the decoding threw.
+    /// The room of the one before is given back only now, once its pixels have been handed over and freed.
     std::optional<std::pair<TextureId, Decoded>> Next(bool wait) {
+        runningBytes -= std::exchange(handedOverBytes, 0);
+        StartWhatFits();
         if (running.empty() || (!wait && !arrivals.HasAny())) return std::nullopt;
         const TextureId id = arrivals.Next();
         auto ended = running.extract(id);
-        runningBytes -= ended.mapped().bytes;
-        StartWhatFits();
+        handedOverBytes = ended.mapped().bytes;
         return std::pair{id, ended.mapped().result.get()};
     }
 
@@ -148,7 +150,7 @@ private:
 
     /// One at least, however large.
     void StartWhatFits() {
-        while (!waiting.empty() && (running.empty() || runningBytes + waiting.front().bytes <= decodingBudget)) {
+        while (!waiting.empty() && (runningBytes == 0 || runningBytes + waiting.front().bytes <= decodingBudget)) {
             Waiting next = std::move(waiting.front());
             waiting.pop_front();
             runningBytes += next.bytes;
@@ -165,7 +167,9 @@ private:
     Arrivals arrivals;
     std::deque<Waiting> waiting;
     std::map<TextureId, Running> running;
+    /// Of those running and of the one last handed over.
     std::size_t runningBytes = 0;
+    std::size_t handedOverBytes = 0;
 };
 
 /// Holds a file, a source, or neither, which draws as white.
