@@ -28,7 +28,7 @@ namespace {
 
 /// Bytes of pixels decoded at once. Each decoding holds its pixels until they are handed to the driver: this keeps
 /// the cores busy with a scene's pages while the peak of a load stays close to what the scene then holds.
-constexpr std::size_t decodingBudget = 20 << 20;
+constexpr std::size_t decodingBudget = 48 << 20;
 
 struct AlphaMask {
     explicit AlphaMask(const Image& image) : size(image.size), alphas(image.bytes.size() / Image::channels) {
@@ -333,9 +333,8 @@ void Renderer::StartDecoding(TextureId texture) {
 void Renderer::Receive(TextureId texture, const Decoded& decoded, bool isNeeded) {
     Slot& slot = slots[texture];
     if (!isNeeded && !slot.isWanted) return;
-    slot.texture = window->CreateTexture(decoded.pixels.size);
+    slot.texture = window->CreateTextureWithMipmaps(decoded.pixels, decoded.mipmaps);
     slot.texelSpace = decoded.fileSize;
-    window->UploadWithMipmaps(slot.texture.get(), decoded.pixels, decoded.mipmaps);
 }
 
 void Renderer::Paint(Slot& slot) {
