@@ -17,6 +17,9 @@ PAGE_SIDE = 2048
 PADDING = 2
 FAINTEST_ALPHA = 3
 BLEED_TEXELS = 4
+# A page's half, and each smaller copy that the game makes of a page down to a quarter of its size, averages blocks of
+# texels that start at multiples of this.
+PHASES = 4
 # The share of a page that must hold pictures at one texel to a screen unit for it to have a half.
 SHARP_SHARE = 0.9
 
@@ -36,8 +39,9 @@ class Picture:
     # The page that a re-packed picture came from. Pictures from different pages share no page, so that no picture is
     # quantized twice.
     source_page: int = 0
-    # Where a re-packed picture stood on that page, x and y modulo 2: kept, so that its half stays as it was.
-    parity: tuple = None
+    # Where a re-packed picture stood on that page, x and y modulo PHASES: kept, so that its half and the smaller copies
+    # that the game makes of its page stay as they were.
+    phase: tuple = None
 
 
 def pack(name, pictures, quantize=True, apart=(), by_kind=False):
@@ -54,9 +58,9 @@ def pack(name, pictures, quantize=True, apart=(), by_kind=False):
     places = {}
     for group in sorted(groups):
         sizes = {key: crops[key].size for key in groups[group]}
-        parities = {key: pictures[key].parity for key in groups[group] if pictures[key].parity}
+        phases = {key: pictures[key].phase for key in groups[group] if pictures[key].phase}
         first = 1 + max((page for page, _, _ in places.values()), default=-1)
-        places |= {key: (first + page, x, y) for key, (page, x, y) in _place(sizes, parities).items()}
+        places |= {key: (first + page, x, y) for key, (page, x, y) in _place(sizes, phases).items()}
     page_names = [f"{name}-{page}.png" for page in range(1 + max(page for page, _, _ in places.values()))]
 
     def write_page(page):
@@ -100,7 +104,7 @@ def _unpacked(entry, pages):
         points={name: tuple(point) for name, point in entry.get("points", {}).items()},
         box=(left, top, left + width, top + height),
         source_page=entry.get("page", 0),
-        parity=(x % 2, y % 2),
+        phase=(x % PHASES, y % PHASES),
     )
 
 
@@ -121,11 +125,11 @@ def _kept_box(picture):
     return (max(left - 1, 0), max(top - 1, 0), min(right + 1, visible.width), min(bottom + 1, visible.height))
 
 
-def _place(sizes, parities):
+def _place(sizes, phases):
     """{key: (page, x, y)} on as few pages as the full width needs, as narrow as leaves them least in all: a few pictures
     need not hold a page's width."""
-    widest = _place_across(sizes, parities, PAGE_SIDE)
-    layouts = [_place_across(sizes, parities, width) for width in range(PAGE_SIDE // 8, PAGE_SIDE, PAGE_SIDE // 16)]
+    widest = _place_across(sizes, phases, PAGE_SIDE)
+    layouts = [_place_across(sizes, phases, width) for width in range(PAGE_SIDE // 8, PAGE_SIDE, PAGE_SIDE // 16)]
     fewest = [places for places in layouts if places and _area(places, sizes)[1] == _area(widest, sizes)[1]]
     return min([widest, *fewest], key=lambda places: _area(places, sizes)[0])
 
@@ -139,16 +143,16 @@ def _area(places, sizes):
     return sum((right + PADDING) * (bottom + PADDING) for right, bottom in corners.values()), len(corners)
 
 
-def _place_across(sizes, parities, width):
+def _place_across(sizes, phases, width):
     """{key: (page, x, y)} on pages `width` wide: tallest first, each as high as it can go under the first skyline with
-    room, and where `parities` says, at an even or odd texel. Empty when a picture is wider than that."""
+    room, and where `phases` says, at texels of that remainder modulo PHASES. Empty when a picture is wider than that."""
     skylines = []
     places = {}
     for key in sorted(sizes, key=lambda key: (-sizes[key][1], -sizes[key][0], key)):
         width_needed, height = (side + 2 * PADDING for side in sizes[key])
         if max(width_needed, height) > PAGE_SIDE:
             raise ValueError(f"{key} is too large for a page: {sizes[key]}")
-        room = width_needed + (key in parities)
+        room = width_needed + (PHASES - 1 if key in phases else 0)
         if room > width:
             return {}
         page = 0
@@ -158,9 +162,9 @@ def _place_across(sizes, parities, width):
             tops = np.lib.stride_tricks.sliding_window_view(skylines[page], room).max(axis=1)
             x = int(tops.argmin())
             y = int(tops[x])
-            if key in parities:
-                x += (x + PADDING - parities[key][0]) % 2
-                y += (y + PADDING - parities[key][1]) % 2
+            if key in phases:
+                x += (phases[key][0] - x - PADDING) % PHASES
+                y += (phases[key][1] - y - PADDING) % PHASES
             if y + height <= PAGE_SIDE:
                 break
             page += 1
