@@ -273,10 +273,15 @@ void Renderer::PrepareTextures(const DrawList& list) {
         slot.isOnNotice = false;
         if (slot.source) Paint(slot);
     }
+    bool evicted = false;
     for (Slot& slot : slots) {
         // The mask stays: it is small, and decoding its picture again would hold up the next tap.
-        if (std::exchange(slot.isOnNotice, false) && !slot.isWanted) slot.texture.reset();
+        if (!std::exchange(slot.isOnNotice, false) || slot.isWanted || !slot.texture) continue;
+        slot.texture.reset();
+        evicted = true;
     }
+    // The allocator would keep the room of the textures' smaller copies, which the new pages are not decoded into.
+    if (evicted) malloc_trim(0);
     LoadMissingFiles(list);
 }
 
