@@ -3,7 +3,7 @@
 import argparse
 import time
 
-from . import audio, city, contact_sheet, interface, models, stills, video
+from . import atlas, audio, city, contact_sheet, interface, models, stills, video
 
 # Each family's targets() maps a target's name to the function that builds it.
 FAMILIES = {
@@ -40,7 +40,16 @@ def main():
     parser.add_argument("--sheet", action="store_true", help="also draw each atlas into art/.cache/sheets/")
     parser.add_argument("--only", default="", metavar="REGEX", help="the pictures to show on the sheets")
     parser.add_argument("--zoom", type=float, default=0.5, help="sheet pixels per art pixel (0.5 is playing size)")
+    parser.add_argument("--repack", action="store_true", help="only pack the atlases' committed pictures again")
     options = parser.parse_args()
+
+    if options.repack:
+        for name in select(options.names):
+            family = next((family for family in FAMILIES.values() if name in family.targets()), None)
+            if not hasattr(family, "repack") or not (atlas.ATLASES / f"{name}.json").exists():
+                raise SystemExit(f"{name} is not an atlas, so it cannot be re-packed")
+            family.repack(name)
+        return
 
     for name, build in select(options.names).items():
         started = time.monotonic()

@@ -8,6 +8,9 @@ from .drawing import SOURCES, Drawing
 from .files import ASSETS, in_parallel, write_if_changed
 
 APP_ICON_SIZE = (256, 256)
+# Atlases of which a scene shows a few kinds: the loading panel one animation, the home scene one avatar and a few
+# large icons. Each kind, the first part of a key, has pages of its own.
+BY_KIND = {"attention", "avatars", "cards"}
 
 
 def targets():
@@ -32,4 +35,9 @@ def build_atlas(folder):
             frames[key] = (drawing, 0)
     pictures = in_parallel(lambda job: Drawing.picture(*job), frames.values())
     # Kept in full colour: stretching a nine-slice would smear dither into streaks.
-    atlas.pack(folder.name, dict(zip(frames, pictures)), quantize=False)
+    atlas.pack(folder.name, dict(zip(frames, pictures)), quantize=False, by_kind=folder.name in BY_KIND)
+
+
+def repack(name):
+    """Packs the atlas's committed pictures again as it now pages them, without drawing any."""
+    atlas.pack(name, atlas.unpack(name), quantize=False, by_kind=name in BY_KIND)

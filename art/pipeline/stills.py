@@ -14,6 +14,8 @@ ATLASES = {
     "login": {"backdrop": "TheGoldenHour"},
     "story": {"0": "TheDeadRise", "1": "TheLongRoad", "2": "TheCity"},
 }
+# The loading panel shows one illustration at a time.
+BY_KIND = {"loading"}
 
 
 def targets():
@@ -22,7 +24,13 @@ def targets():
 
 def build_atlas(name):
     images = render_all(ATLASES[name].values())
-    atlas.pack(name, {key: atlas.Picture(image, scale=SCREEN_WIDTH / SIZE[0]) for key, image in zip(ATLASES[name], images)})
+    pictures = {key: atlas.Picture(image, scale=SCREEN_WIDTH / SIZE[0]) for key, image in zip(ATLASES[name], images)}
+    atlas.pack(name, pictures, by_kind=name in BY_KIND)
+
+
+def repack(name):
+    """Packs the atlas's committed pictures again as it now pages them, without rendering any."""
+    atlas.pack(name, atlas.unpack(name), by_kind=name in BY_KIND)
 
 
 def render_all(scenes):

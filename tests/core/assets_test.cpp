@@ -3,6 +3,7 @@
 #include <regex>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "backend/game_data/cloud_common_data.hpp"
 #include "core/language/language_data.hpp"
@@ -119,6 +120,20 @@ TEST_F(Assets, EveryHalfIsHalfTheSizeOfItsPage) {
         EXPECT_EQ(device::PngSize(half) * 2, device::PngSize(page)) << half;
     }
     EXPECT_GT(halves, 0);
+}
+
+// A battle holds only the pages of the units that it fields.
+TEST_F(Assets, EveryUnitPageHoldsOneKind) {
+    for (const std::string atlas : {"soldiers", "tanks", "zombies"}) {
+        const auto listing = nlohmann::json::parse(*device::ReadFile("assets/atlases/" + atlas + ".json"));
+        std::map<int, std::string> kindOfPage;
+        for (const auto& [key, entry] : listing.at("pictures").items()) {
+            const std::string kind = key.substr(0, key.find('/'));
+            const auto [page, isNew] = kindOfPage.emplace(entry.at("page").get<int>(), kind);
+            EXPECT_EQ(page->second, kind) << atlas << "/" << key;
+        }
+        EXPECT_EQ(kindOfPage.size(), listing.at("pages").size()) << atlas;
+    }
 }
 
 TEST_F(Assets, EverySoundAndVideoThatIsNamedExists) {

@@ -78,14 +78,29 @@ void TimeLaunch() {
     });
 }
 
+/// The longest that a frame waited for pictures to be decoded, over the first seconds of play after a load, in which a
+/// battle shows its wall being built and then its units, and the other scenes their panels.
+double PlayWithTextures(Driver& game, int seconds) {
+    double longest = 0;
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+        game.RunFrames();
+        game.GetDevice().GetRenderer().PrepareTextures(game.GetEngine().Draw());
+        longest = std::max(longest, game.GetDevice().GetRenderer().DecodeWait() * 1e3);
+    }
+    return longest;
+}
+
 void TimeSceneLoads(Driver& game) {
+    constexpr int secondsOfPlay = 20;
     game.GetDevice().OpenOffscreenWindow(WindowDensity());
     Wait home;
     RunWithTextures(game, home);
+    double longestHeld = 0;
     for (const SceneName scene : std::span(tour).first(4)) {
         ReportWait(fmt::format("load.{}", NameOf(scene)), LoadWithTextures(game, scene));
-        game.Wait(2);
+        longestHeld = std::max(longestHeld, PlayWithTextures(game, secondsOfPlay));
     }
+    Report("loads.frame_held_by_decode", longestHeld, "ms");
 }
 
 void TimeSaves(Driver& game) {

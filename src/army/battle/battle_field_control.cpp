@@ -12,6 +12,7 @@
 #include "army/zombies/zombie_battle_field_manager.hpp"
 #include "core/save/player_prefs_manager.hpp"
 #include "platform/engine/render/camera.hpp"
+#include "platform/engine/render/picture.hpp"
 #include "platform/engine/render/sprite.hpp"
 #include "platform/engine/world/touch_camera.hpp"
 #include "ui/camera/camera_controller.hpp"
@@ -27,6 +28,26 @@ constexpr float showPauseSeconds = 1;
 /// The ground for each kind of boss: 0 desert, 1 ruined town, 2 toxic marsh.
 constexpr std::array<int, zombieKindCount> fieldOfBoss{0, 0, 0, 1, 1, 0, 0, 2, 2, 1, 1, 1, 1, 0, 1, 2, 1, 2, 2, 2};
 
+/// The pages of all that the round is to show, decoded while the loading panel still covers the field rather than in
+/// the frames of play that first show them: the fielded units and the recruits that the player deploys, the round's
+/// zombies, the shots, the wall's building site, and the interface, which the show hides at first.
+void PrepareRound(const RoundData& round, const BattleData& army) {
+    PreparePictures("soldiers/0/");
+    for (const int id : army.listOrderSolidersInBattle) {
+        if (id != BattleData::emptyPlace) PreparePictures(fmt::format("soldiers/{}/", id));
+    }
+    for (const int order : army.listOrderHeavyTanksInBattle) {
+        PreparePictures(fmt::format("tanks/{}/", army.listHeavyTanksData.at(order)->id));
+    }
+    PreparePictures(fmt::format("zombies/{}/", round.bossData.id));
+    for (const TurnData& wave : round.listTurnData) {
+        for (const ZombieCount& entry : wave.listZombies) {
+            PreparePictures(fmt::format("zombies/{}/", entry.zombieData.id));
+        }
+    }
+    for (const std::string_view name : {"combat/", "city/site", "city/hammer/", "ui/"}) PreparePictures(name);
+}
+
 Task MoveCamera(Vec2 to) {
     const auto arrived = std::make_shared<bool>(false);
     CameraController::MoveMap(to, CameraController::focusVelocity, [arrived] { *arrived = true; });
@@ -38,6 +59,7 @@ Task MoveCamera(Vec2 to) {
 void BattleFieldControl::OnCreate() {
     isGameRunning = false;
     roundData = BattleDataManager::Instance->Round();
+    PrepareRound(roundData, *BattleDataManager::Instance->data);
     Dialog::OnTheFirstDialogOpen.Subscribe(this, PauseGame);
     Dialog::OnAllDialogsClose.Subscribe(this, UnPauseGame);
 }

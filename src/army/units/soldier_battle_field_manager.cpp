@@ -11,6 +11,7 @@
 #include "army/units/heavy_tank_battle_field_manager.hpp"
 #include "core/media/music_manager.hpp"
 #include "core/toolbox/routines.hpp"
+#include "platform/engine/render/picture.hpp"
 #include "platform/engine/render/sprite.hpp"
 
 namespace gw {
@@ -52,6 +53,8 @@ void SoldierBattleFieldManager::SpawnSolider(int id, int slot, bool isInit) {
     SoliderBattleFieldControl* solider = pool.Take(slotData[slot].stand);
     listSoliders[id].emplace_back(solider);
     solider->SetupArmy(id, slot, [this, solider] { OnReady(solider); });
+    // Two of a kind merge into the next, which is then ready to show.
+    if (id + 1 < soliderKindCount) PreparePictures(fmt::format("soldiers/{}/", id + 1));
     SetSlot(slot, solider);
     OnSoliderSpawn.Raise(id);
     if (id != 0 && !isInit && !BattleFieldUIManager::Instance->isAuto) {

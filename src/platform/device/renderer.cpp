@@ -1,10 +1,13 @@
 #include "platform/device/renderer.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <mutex>
+#include <set>
 #include <utility>
 
 #include <malloc.h>
@@ -14,7 +17,19 @@
 #include "platform/device/window.hpp"
 
 namespace gw::device {
+
+/// A file's pixels, ready for the window.
+struct Decoded {
+    glm::ivec2 fileSize;
+    Image pixels;
+    std::vector<Image> mipmaps;
+};
+
 namespace {
+
+/// Bytes of pixels decoded at once. Each decoding holds its pixels until they are handed to the driver: this keeps
+/// the cores busy with a scene's pages while the peak of a load stays close to what the scene then holds.
+constexpr std::size_t decodingBudget = 48 << 20;
 
 struct AlphaMask {
     explicit AlphaMask(const Image& image) : size(image.size), alphas(image.bytes.size() / Image::channels) {
@@ -30,18 +45,15 @@ struct AlphaMask {
     std::vector<std::uint8_t> alphas;
 };
 
-/// A file's pixels, ready for the window.
-struct Decoded {
-    glm::ivec2 fileSize;
-    Image pixels;
-    std::vector<Image> mipmaps;
-};
-
 /// Takes the file's half, in the folder `half` beside it, where the window wants halves and there is one. Only pictures
 /// drawn at one texel to a screen unit have a half, as it is all that a window at half size can show of them; the
 /// half is a quarter of the memory and four times as quick to decode.
+std::filesystem::path HalfOf(const std::filesystem::path& file) {
+    return file.parent_path() / "half" / file.filename();
+}
+
 Decoded Decode(const Window& window, const std::filesystem::path& file, bool halfWanted) {
-    const std::filesystem::path half = file.parent_path() / "half" / file.filename();
+    const std::filesystem::path half = HalfOf(file);
     const bool fromHalf = halfWanted && std::filesystem::is_regular_file(half);
     Image pixels = window.ToOwnFormat(LoadImage(fromHalf ? half : file));
     const glm::ivec2 fileSize = fromHalf ? PngSize(file) : pixels.size;
@@ -77,6 +89,11 @@ public:
         arrived.notify_one();
     }
 
+    bool HasAny() {
+        const std::lock_guard lock(mutex);
+        return !ids.empty();
+    }
+
     /// Waits for one if none has arrived since the last call.
     TextureId Next() {
         std::unique_lock lock(mutex);
@@ -94,6 +111,68 @@ private:
 
 }  // namespace
 
+/// Files being decoded, each on a thread of its own, and those that wait for room within the budget.
+class Renderer::Decodings {
+public:
+    using Job = std::function<Decoded()>;
+
+    bool Contains(TextureId id) const {
+        return running.contains(id) || std::ranges::count(waiting, id, &Waiting::id) != 0;
+    }
+
+    void Add(TextureId id, std::size_t bytes, Job job) {
+        waiting.push_back({id, bytes, std::move(job)});
+        StartWhatFits();
+    }
+
+    /// The next file to be decoded, in the order that they end: none when none is left, or when none has ended yet
+    /// and it is not to wait. Throws what the decoding threw.
+    /// The room of the one before is given back only now, once its pixels have been handed over and freed.
+    std::optional<std::pair<TextureId, Decoded>> Next(bool wait) {
+        runningBytes -= std::exchange(handedOverBytes, 0);
+        StartWhatFits();
+        if (running.empty() || (!wait && !arrivals.HasAny())) return std::nullopt;
+        const TextureId id = arrivals.Next();
+        auto ended = running.extract(id);
+        handedOverBytes = ended.mapped().bytes;
+        return std::pair{id, ended.mapped().result.get()};
+    }
+
+private:
+    struct Waiting {
+        TextureId id;
+        std::size_t bytes;
+        Job job;
+    };
+    struct Running {
+        std::size_t bytes;
+        std::future<Decoded> result;
+    };
+
+    /// One at least, however large.
+    void StartWhatFits() {
+        while (!waiting.empty() && (runningBytes == 0 || runningBytes + waiting.front().bytes <= decodingBudget)) {
+            Waiting next = std::move(waiting.front());
+            waiting.pop_front();
+            runningBytes += next.bytes;
+            running[next.id] = {next.bytes,
+                                std::async(std::launch::async, [this, id = next.id, job = std::move(next.job)] {
+                                    const SdlThreadData sdlThreadData;
+                                    const Arrivals::Announcement announcement{arrivals, id};
+                                    return job();
+                                })};
+        }
+    }
+
+    /// Outlives the threads, which the futures wait for.
+    Arrivals arrivals;
+    std::deque<Waiting> waiting;
+    std::map<TextureId, Running> running;
+    /// Of those running and of the one last handed over.
+    std::size_t runningBytes = 0;
+    std::size_t handedOverBytes = 0;
+};
+
 /// Holds a file, a source, or neither, which draws as white.
 struct Renderer::Slot {
     std::filesystem::path file;
@@ -104,9 +183,12 @@ struct Renderer::Slot {
     std::optional<AlphaMask> mask;
     /// The texture is to be freed, unless the next frame draws it.
     bool isOnNotice = false;
+    /// Prepared for the scene that is being made or shown.
+    bool isWanted = false;
 };
 
-Renderer::Renderer(std::filesystem::path assetsFolder) : assetsFolder(std::move(assetsFolder)), slots(1) {
+Renderer::Renderer(std::filesystem::path assetsFolder)
+    : assetsFolder(std::move(assetsFolder)), slots(1), decodings(std::make_unique<Decodings>()) {
     // Textures come and go in large blocks.
     ReturnLargeBlocks();
 }
@@ -129,7 +211,18 @@ float Renderer::AlphaAt(TextureId texture, int x, int y) {
 }
 
 void Renderer::EvictUnused() {
-    for (Slot& slot : slots) slot.isOnNotice = !slot.file.empty();
+    for (Slot& slot : slots) {
+        slot.isOnNotice = !slot.file.empty();
+        slot.isWanted = false;
+    }
+    isSceneStarting = true;
+}
+
+void Renderer::Prepare(TextureId texture) {
+    slots.at(texture).isWanted = true;
+    FollowWindowSize();
+    // A new scene's pages wait for the old scene's to be freed, so that the two are not held at once.
+    if (!isSceneStarting) StartDecoding(texture);
 }
 
 TextureId Renderer::AddTexture(TextureSource& source) {
@@ -152,8 +245,9 @@ void Renderer::ReloadAll() {
 
 bool Renderer::Present(const DrawList& list) {
     if (!window) return false;
-    const bool halvesChange = window->WantsHalves() != halvesWanted;
-    if (!halvesChange && !HasNewTexels(list) && !shown.Differs(list, window->PixelDensity())) return false;
+    // A new scene's first frame also frees the old scene's pages and decodes what the new one has prepared.
+    const bool mustDraw = isSceneStarting || window->WantsHalves() != halvesWanted || HasNewTexels(list);
+    if (!mustDraw && !shown.Differs(list, window->PixelDensity())) return false;
     Draw(list);
     window->Show();
     shown.Keep(list);
@@ -191,49 +285,79 @@ void Renderer::Draw(const DrawList& list) {
 }
 
 void Renderer::PrepareTextures(const DrawList& list) {
-    if (const bool halves = window->WantsHalves(); halves != halvesWanted) {
-        halvesWanted = halves;
-        for (Slot& slot : slots) {
-            if (!slot.file.empty()) slot.texture.reset();
-        }
-    }
+    FollowWindowSize();
     for (const DrawList::Batch& batch : list.Batches()) {
         Slot& slot = slots.at(batch.texture);
         slot.isOnNotice = false;
         if (slot.source) Paint(slot);
     }
+    bool evicted = false;
     for (Slot& slot : slots) {
         // The mask stays: it is small, and decoding its picture again would hold up the next tap.
-        if (std::exchange(slot.isOnNotice, false)) slot.texture.reset();
+        if (!std::exchange(slot.isOnNotice, false) || slot.isWanted || !slot.texture) continue;
+        slot.texture.reset();
+        evicted = true;
     }
+    // The allocator would keep the room of the textures' smaller copies, which the new pages are not decoded into.
+    if (evicted) malloc_trim(0);
     LoadMissingFiles(list);
 }
 
-/// A scene's first frame needs several atlases, which are decoded and shrunk side by side. Only uploads are left to
-/// this thread, which the graphics context belongs to; it takes each atlas as soon as it is ready.
+/// Drops what was decoded for the window's size before, once it is resized across the size that takes halves.
+void Renderer::FollowWindowSize() {
+    if (!window || window->WantsHalves() == halvesWanted) return;
+    halvesWanted = !halvesWanted;
+    while (decodings->Next(true)) {
+    }
+    for (Slot& slot : slots) {
+        if (!slot.file.empty()) slot.texture.reset();
+        if (slot.isWanted) StartDecoding(static_cast<TextureId>(&slot - slots.data()));
+    }
+}
+
+/// A scene's first frame needs several atlases, which are decoded and shrunk side by side; it also waits for those
+/// that the scene has had prepared. A later frame waits only for what it draws and has not been prepared in time. Only
+/// uploads are left to this thread, which the graphics context belongs to; it takes each atlas as soon as it is ready.
 void Renderer::LoadMissingFiles(const DrawList& list) {
-    Arrivals arrivals;
-    std::map<TextureId, std::future<Decoded>> decodings;
+    const auto start = std::chrono::steady_clock::now();
+    std::set<TextureId> needed;
     for (const DrawList::Batch& batch : list.Batches()) {
         const Slot& slot = slots.at(batch.texture);
-        if (slot.texture || slot.file.empty() || decodings.contains(batch.texture)) continue;
-        decodings[batch.texture] =
-            std::async(std::launch::async, [&slot, &arrivals, id = batch.texture, halves = halvesWanted, this] {
-                const SdlThreadData sdlThreadData;
-                const Arrivals::Announcement announcement{arrivals, id};
-                return Decode(*window, slot.file, halves);
-            });
+        if (!slot.texture && !slot.file.empty()) needed.insert(batch.texture);
     }
-    for (std::size_t i = 0; i < decodings.size(); ++i) {
-        const TextureId id = arrivals.Next();
-        const Decoded decoded = decodings[id].get();
-        Slot& slot = slots[id];
-        slot.texture = window->CreateTexture(decoded.pixels.size);
-        slot.texelSpace = decoded.fileSize;
-        window->UploadWithMipmaps(slot.texture.get(), decoded.pixels, decoded.mipmaps);
+    const bool waitsForAll = std::exchange(isSceneStarting, false);
+    for (std::size_t id = 0; waitsForAll && id < slots.size(); ++id) {
+        if (slots[id].isWanted) StartDecoding(static_cast<TextureId>(id));
+    }
+    for (const TextureId id : needed) StartDecoding(id);
+    bool received = false;
+    while (auto arrival = decodings->Next(waitsForAll || !needed.empty())) {
+        const bool isNeeded = needed.erase(arrival->first) != 0;
+        Receive(arrival->first, arrival->second, isNeeded);
+        received = true;
     }
     // The allocator would keep the room that each of those threads used.
-    if (!decodings.empty()) malloc_trim(0);
+    if (received) malloc_trim(0);
+    decodeWait = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Renderer::StartDecoding(TextureId texture) {
+    const Slot& slot = slots.at(texture);
+    if (!window || slot.texture || slot.file.empty() || decodings->Contains(texture)) return;
+    const bool fromHalf = halvesWanted && std::filesystem::is_regular_file(HalfOf(slot.file));
+    const glm::ivec2 size = PngSize(fromHalf ? HalfOf(slot.file) : slot.file);
+    const auto bytes = static_cast<std::size_t>(size.x) * size.y * Image::channels;
+    decodings->Add(texture, bytes, [&window = *window, file = slot.file, halves = halvesWanted] {
+        return Decode(window, file, halves);
+    });
+}
+
+/// Unless the file has been evicted meanwhile.
+void Renderer::Receive(TextureId texture, const Decoded& decoded, bool isNeeded) {
+    Slot& slot = slots[texture];
+    if (!isNeeded && !slot.isWanted) return;
+    slot.texture = window->CreateTextureWithMipmaps(decoded.pixels, decoded.mipmaps);
+    slot.texelSpace = decoded.fileSize;
 }
 
 void Renderer::Paint(Slot& slot) {

@@ -12,6 +12,7 @@ namespace gw::device {
 
 class TextureSource;
 class Window;
+struct Decoded;
 
 /// Keeps the textures and draws frames with them.
 class Renderer {
@@ -24,8 +25,14 @@ public:
     TextureId LoadTexture(const std::filesystem::path& path);
     /// The alpha, from 0 to 1, of a loaded file's texel (y down); 0 outside it.
     float AlphaAt(TextureId texture, int x, int y);
-    /// Frees the textures of the files that the next frame does not draw. Their ids stay good.
+    /// A scene is about to be made: the next frame frees the textures of the files that it neither draws nor has had
+    /// prepared since, and waits for all that it has had prepared. Their ids stay good.
     void EvictUnused();
+    /// Starts decoding a file on another thread, for a frame to come, which then need not wait for it. The file is
+    /// kept until the next scene, even if no frame draws it. Does nothing without a window.
+    void Prepare(TextureId texture);
+    /// How long the latest frame waited for files to be decoded and handed to the driver, in seconds.
+    double DecodeWait() const { return decodeWait; }
 
     /// Gives the graphics card what a frame needs, as drawing it does first. Needs a window.
     void PrepareTextures(const DrawList& list);
@@ -49,9 +56,13 @@ public:
 
 private:
     struct Slot;
+    class Decodings;
 
     void Draw(const DrawList& list);
     void LoadMissingFiles(const DrawList& list);
+    void FollowWindowSize();
+    void StartDecoding(TextureId texture);
+    void Receive(TextureId texture, const Decoded& decoded, bool isNeeded);
     void Paint(Slot& slot);
     /// Whether a texture that the frame draws has pixels that the window has not been given.
     bool HasNewTexels(const DrawList& list) const;
@@ -65,6 +76,10 @@ private:
     std::vector<DrawList::Vertex> batchVertices;
     ShownFrame shown;
     int presentCount = 0;
+    std::unique_ptr<Decodings> decodings;
+    /// The next frame is a new scene's first, which waits for all that it has had prepared.
+    bool isSceneStarting = false;
+    double decodeWait = 0;
 };
 
 }  // namespace gw::device

@@ -190,11 +190,24 @@ std::vector<Image> Window::MipmapsOf(const Image& pixels, int halved) const {
     return mipmaps;
 }
 
-void Window::UploadWithMipmaps(SDL_Texture* texture, const Image& pixels, std::span<const Image> mipmaps) {
-    if (mipmaps.empty() || !UploadLevels(texture, pixels, mipmaps)) Upload(texture, {0, 0}, pixels);
+/// Where it can, the texture is made 1 by 1 and then given its levels at their sizes: made at its size, its first
+/// level's room stayed in the software driver until the last level had been given, 16 MB for a page of 2048 x 2048.
+/// Drawing measures texels in the picture, so the size that the texture was made with does not matter.
+SdlTexture Window::CreateTextureWithMipmaps(const Image& pixels, std::span<const Image> mipmaps) {
+    constexpr glm::ivec2 least{1, 1};
+    if (!mipmaps.empty() && SDL_GL_ExtensionSupported("GL_ARB_texture_non_power_of_two")) {
+        SdlTexture texture = CreateTexture(least);
+        if (UploadLevels(texture.get(), least, pixels, mipmaps)) return texture;
+    }
+    SdlTexture texture = CreateTexture(pixels.size);
+    if (mipmaps.empty() || !UploadLevels(texture.get(), pixels.size, pixels, mipmaps)) {
+        Upload(texture.get(), {0, 0}, pixels);
+    }
+    return texture;
 }
 
-bool Window::UploadLevels(SDL_Texture* texture, const Image& pixels, std::span<const Image> mipmaps) {
+bool Window::UploadLevels(SDL_Texture* texture, glm::ivec2 madeAs, const Image& pixels,
+                          std::span<const Image> mipmaps) {
     if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
     const auto levelParameter = GlFunction<decltype(&glGetTexLevelParameteriv)>("glGetTexLevelParameteriv");
     glm::ivec2 size{};
@@ -203,7 +216,7 @@ bool Window::UploadLevels(SDL_Texture* texture, const Image& pixels, std::span<c
     levelParameter(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &size.y);
     levelParameter(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
     // Where SDL had to round the texture up to a power of two, the copies would not fit it.
-    const bool fits = size == pixels.size;
+    const bool fits = size == madeAs;
     if (fits) {
         UnpackTightly unpacking;
         const auto upload = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");

@@ -37,8 +37,8 @@ public:
     /// size down; none where the driver cannot use them. `halved` says how often the file was halved to make pixels,
     /// as the copies stop at the same depth below the file. Any thread may call this.
     std::vector<Image> MipmapsOf(const Image& pixels, int halved) const;
-    /// Gives a new texture all its pixels, with the copies that `MipmapsOf` made of them.
-    void UploadWithMipmaps(SDL_Texture* texture, const Image& pixels, std::span<const Image> mipmaps);
+    /// A texture of the pixels, with the copies that `MipmapsOf` made of them.
+    SdlTexture CreateTextureWithMipmaps(const Image& pixels, std::span<const Image> mipmaps);
 
     void BeginFrame();
     /// A null texture is white. The quads' texels are measured in a picture of `texelSpace`, which the texture may
@@ -57,8 +57,8 @@ private:
     SDL_BlendMode ModeOf(Blend blend) const;
     void Clip(const std::optional<Rect>& clip);
     void Convert(std::span<const DrawList::Vertex> quads, Vec2 textureSize);
-    /// False if the driver cannot take them.
-    bool UploadLevels(SDL_Texture* texture, const Image& pixels, std::span<const Image> mipmaps);
+    /// False if the driver cannot take them. `madeAs` is the size that the texture was made with.
+    bool UploadLevels(SDL_Texture* texture, glm::ivec2 madeAs, const Image& pixels, std::span<const Image> mipmaps);
 
     SdlSubsystem video;
     Owned<SDL_Window, SDL_DestroyWindow> window;

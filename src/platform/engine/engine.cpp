@@ -119,7 +119,9 @@ void Engine::SetBackground(bool background) {
 }
 
 void Engine::RunFrame() {
-    if (SceneTree::RunPendingLoad()) device.GetRenderer().EvictUnused();
+    // Before the new scene is made, so that what it prepares is kept.
+    if (SceneTree::IsLoadPending()) device.GetRenderer().EvictUnused();
+    SceneTree::RunPendingLoad();
     OnFrameBegin.Raise();
     SceneTree::RunStarts();
     SceneTree::RunUpdates();

@@ -2,6 +2,7 @@
 
 #include "core/toolbox/routines.hpp"
 #include "platform/engine/canvas/button.hpp"
+#include "platform/engine/render/picture.hpp"
 #include "ui/dialogs/dialog.hpp"
 #include "ui/panels/full_size_panel_manager.hpp"
 #include "ui/settings/setting_dialog.hpp"
@@ -24,6 +25,9 @@ constexpr Slot slots[]{{"gold-slot", 0.55f, 0.63f}, {"diamond-slot", 0.3f, 0.44f
 }  // namespace
 
 void InformationControl::OnCreate() {
+    // Played over the bar and the buttons from the first seconds on, so decoded before the scene shows.
+    PreparePictures("attention/gold_spin/");
+    PreparePictures("attention/square/");
     settingBtn = Find<Button>("settingBtn");
     settingBtn->SetOnClick(this, [] { Dialog::OpenSettingDialog(); });
     Find<Button>("backBtn")->SetOnClick(this, [] { FullSizePanelManager::Back(false); });

@@ -34,6 +34,7 @@ void UserManager::OnCreate() {
     UserAssetManager::OnUserUpLevel.Subscribe(this, &UserManager::UpdateUserLevel);
     UserAssetManager::OnExpChange.Subscribe(this, &UserManager::UpdateUserExp);
     avaBg->SetOnClick(this, [] { Dialog::OpenUserProfileDialog(); });
+    PreparePictures(LoadSource::Avatar(UserAssetManager::Instance->data->avaId)->name);
     MoneyEffect::SetExpDes(levelUserText->GetObject());
     MoneyEffect::OnStartGetExpEffect.Subscribe(this, [this] { ParticleSystem::PlayAll(earnPar); });
     MoneyEffect::OnDoneGetExpEffect.Subscribe(this, &UserManager::OnDoneGetMoneyEffect);

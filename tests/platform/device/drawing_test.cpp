@@ -104,6 +104,24 @@ TEST_F(DeviceDrawing, PicturesStandUprightWithoutDarkFringesEvenAfterEviction) {
     EXPECT_TRUE(Shows({600, 100}, 0xffffff));
 }
 
+// Once decoded, a picture needs its file no more, so a missing file tells what was decoded when.
+TEST_F(DeviceDrawing, APreparedPictureIsDecodedWithTheScenesFirstFrameAndKeptUntilTheNext) {
+    device.OpenOffscreenWindow();
+    const TextureId red = TextureOf({1, 1}, {255, 0, 0, 255});
+    renderer.EvictUnused();
+    renderer.Prepare(red);
+    renderer.PrepareTextures(DrawList());
+    std::filesystem::remove(folder / "1x1.png");
+    renderer.PrepareTextures(DrawList());
+    list.AddQuad(red, wholeScreen, Rect{{0, 0}, {1, 1}}, {});
+    Shoot();
+    EXPECT_TRUE(Shows({600, 1104}, 0xff0000));
+
+    renderer.EvictUnused();
+    renderer.PrepareTextures(DrawList());
+    EXPECT_ANY_THROW(Shoot());
+}
+
 TEST_F(DeviceDrawing, ThinLinesSurviveShrinkingEvenInPicturesOfOddSizes) {
     const struct {
         int side;

@@ -1,5 +1,7 @@
 #include "platform/engine/render/picture.hpp"
 
+#include <set>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -62,14 +64,18 @@ Atlas ReadAtlas(std::string_view name) {
     return atlas;
 }
 
+const Atlas& AtlasNamed(std::string_view name) {
+    auto atlas = atlases.find(name);
+    if (atlas == atlases.end()) atlas = atlases.emplace(name, ReadAtlas(name)).first;
+    return atlas->second;
+}
+
 const PictureData* LookUp(std::string_view name) {
     const std::size_t slash = name.find('/');
     if (slash == std::string_view::npos) return nullptr;
-    const std::string_view atlasName = name.substr(0, slash);
-    auto atlas = atlases.find(atlasName);
-    if (atlas == atlases.end()) atlas = atlases.emplace(atlasName, ReadAtlas(atlasName)).first;
-    const auto picture = atlas->second.find(name.substr(slash + 1));
-    return picture == atlas->second.end() ? nullptr : &picture->second;
+    const Atlas& atlas = AtlasNamed(name.substr(0, slash));
+    const auto picture = atlas.find(name.substr(slash + 1));
+    return picture == atlas.end() ? nullptr : &picture->second;
 }
 
 }  // namespace
@@ -101,6 +107,18 @@ const Frames& LoadFrames(std::string_view name) {
     Frames frames{Picture(frameName(0))};
     while (Picture::Exists(frameName(frames.size()))) frames.emplace_back(frameName(frames.size()));
     return animations.emplace(name, std::move(frames)).first->second;
+}
+
+void PreparePictures(std::string_view prefix) {
+    const std::size_t slash = prefix.find('/');
+    std::set<device::TextureId> pages;
+    if (slash != std::string_view::npos) {
+        for (const auto& [key, picture] : AtlasNamed(prefix.substr(0, slash))) {
+            if (key.starts_with(prefix.substr(slash + 1))) pages.insert(picture.texture);
+        }
+    }
+    if (pages.empty()) throw LayoutError(fmt::format("no picture's name starts with \"{}\"", prefix));
+    for (const device::TextureId page : pages) Engine::GetDevice().GetRenderer().Prepare(page);
 }
 
 void ForgetPictures() {

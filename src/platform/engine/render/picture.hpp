@@ -53,6 +53,11 @@ using Frames = std::vector<Picture>;
 /// The pictures "name/0", "name/1" and so on. Throws LayoutError when there is none.
 const Frames& LoadFrames(std::string_view name);
 
+/// Decodes, ahead of the frame that first draws them, the pages that hold the pictures whose names start so, such as
+/// "zombies/3/". They are kept until the next scene, so a scene prepares what it is to show before its first frame.
+/// Throws LayoutError when no picture's name starts so.
+void PreparePictures(std::string_view prefix);
+
 /// Drops every atlas, as the device that holds their textures closes.
 void ForgetPictures();
 

@@ -65,6 +65,10 @@ void SceneTree::Close() {
     tree = {};
 }
 
+bool SceneTree::IsLoadPending() {
+    return tree.pendingLoad.has_value();
+}
+
 bool SceneTree::RunPendingLoad() {
     if (!tree.pendingLoad) return false;
     const PendingLoad load = *std::exchange(tree.pendingLoad, std::nullopt);

@@ -31,6 +31,7 @@ private:
 
     static void Open();
     static void Close();
+    static bool IsLoadPending();
     /// False when no load was waiting.
     static bool RunPendingLoad();
     /// Claims instances and runs the creation steps of newly built components, in the order given.
