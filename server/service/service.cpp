@@ -47,6 +47,12 @@ Service::Service(ServiceOptions serviceOptions, Post postToThread)
     Seed(store, options.assetsFolder, options.clock());
 }
 
+Service::~Service() {
+    if (options.tally) {
+        *options.tally << fmt::format("Committed {} writes in {} commits\n", writes.WriteCount(), writes.CommitCount());
+    }
+}
+
 std::shared_ptr<Client> Service::Open(Peer& peer, std::string address) {
     return std::make_shared<Client>(Client{&peer, std::move(address)});
 }

@@ -17,6 +17,7 @@ class Service {
 public:
     /// Opens and seeds the database. Throws if it cannot.
     Service(ServiceOptions options, Post post);
+    ~Service();
 
     /// The peer is used until `Close`. `address` is empty for the server's own machine.
     std::shared_ptr<Client> Open(Peer& peer, std::string address);

@@ -16,6 +16,8 @@ void WriteQueue::Commit() {
     try {
         sql.Transact([&] { Apply(group); });
         isFailing = false;
+        writeCount += std::ssize(group);
+        ++commitCount;
     } catch (const StorageError& error) {
         if (!std::exchange(isFailing, true)) std::cerr << "Writes are failing: " << error.what() << '\n';
         for (Write& write : group) write.status = Status::StorageFailed;

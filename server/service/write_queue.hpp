@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -20,6 +21,10 @@ public:
 
     void Commit();
 
+    /// Writes that were applied, refused ones included, and the commits that held them.
+    std::int64_t WriteCount() const { return writeCount; }
+    std::int64_t CommitCount() const { return commitCount; }
+
 private:
     struct Write {
         std::function<void()> apply;
@@ -33,6 +38,8 @@ private:
     Post post;
     std::vector<Write> waiting;
     bool isFailing = false;
+    std::int64_t writeCount = 0;
+    std::int64_t commitCount = 0;
 };
 
 }  // namespace gw::server

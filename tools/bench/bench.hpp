@@ -33,5 +33,6 @@ void BenchGameLoads();
 void BenchGameMemory();
 void BenchEmbeddedServices();
 void BenchServerLoad();
+void BenchDurableSaves();
 
 }  // namespace gw::bench

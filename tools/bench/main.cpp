@@ -19,8 +19,9 @@ struct Group {
 };
 
 constexpr Group groups[] = {
-    {"engine", BenchEngineFrame}, {"frames", BenchGameFrames},         {"loads", BenchGameLoads},
-    {"memory", BenchGameMemory},  {"embedded", BenchEmbeddedServices}, {"server", BenchServerLoad},
+    {"engine", BenchEngineFrame},   {"frames", BenchGameFrames},         {"loads", BenchGameLoads},
+    {"memory", BenchGameMemory},    {"embedded", BenchEmbeddedServices}, {"server", BenchServerLoad},
+    {"durable", BenchDurableSaves},
 };
 
 float windowDensity = 0.5f;
