@@ -37,8 +37,8 @@ void ReadFields(std::string_view message, Request& request) {
 Service::Service(ServiceOptions serviceOptions, Post postToThread)
     : options(std::move(serviceOptions)),
       post(WhileAlive(lifetime, std::move(postToThread))),
-      store(options.dataFolder, options.CommitDurability(), Checkpoints::Apart),
-      writes(store.sql, post),
+      store(options.dataFolder, options.CommitDurability()),
+      writes(options.dataFolder, options.CommitDurability(), post),
       tree(store.tree, writes),
       chat(options, store.chat, writes, post),
       accounts(options, store.accounts, writes, post, [this](Client& client) {
@@ -78,12 +78,11 @@ std::optional<std::string> Service::Get(std::string_view path) const {
     return fmt::format("{:%m-%d-%Y/%H:%M:%S}", ToUtc(options.clock()));
 }
 
-void Service::NoticeOutsideChanges() {
-    try {
-        if (store.WasChangedElsewhere()) tree.Refresh({});
-    } catch (const StorageError&) {
-        // The next call looks again.
-    }
+void Service::NoticeOutsideChanges(std::function<void()> then) {
+    writes.AskWhetherChangedElsewhere([this, then = std::move(then)](bool isChanged) {
+        if (isChanged) tree.Refresh({});
+        if (then) then();
+    });
 }
 
 void Service::Serve(const std::shared_ptr<Client>& client, std::string_view message) {
@@ -128,8 +127,7 @@ void Service::Dispatch(const Request& request) {
     if (op == "unsubscribe") return chat.Unsubscribe(request);
     if (op == "publish") return chat.Publish(request);
     Require(op == "sync", Status::Invalid);
-    NoticeOutsideChanges();
-    request.Succeed();
+    NoticeOutsideChanges([answer = request.answer] { answer(Status::Ok, {}); });
 }
 
 void Service::Finish(const std::shared_ptr<Client>& client, std::uint64_t id, Status status, std::string_view value) {

@@ -31,10 +31,10 @@ public:
     /// The body for an HTTP GET; nothing for an unknown path.
     std::optional<std::string> Get(std::string_view path) const;
 
-    /// Lets listeners hear what the operator has changed from outside.
-    void NoticeOutsideChanges();
+    /// Lets listeners hear what the operator has changed from outside, soon after the call, and then runs `then`.
+    void NoticeOutsideChanges(std::function<void()> then = {});
 
-    /// Commits and answers the writes that are waiting.
+    /// Commits and answers the writes that are waiting, before it returns.
     void Commit() { writes.Commit(); }
 
 private:
