@@ -1,6 +1,10 @@
 #include "server/storage/normal_text.hpp"
 
+#include <array>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -9,13 +13,60 @@
 namespace gw::server {
 namespace {
 
-/// Longer whole numbers may not fit 64 bits.
-constexpr std::size_t maxPlainDigits = 18;
+/// Whether a whole number prints back as it stands: no sign on zero, no leading zero, and within the 64 bits that
+/// the library keeps it in. Longer ones become floating point.
+bool IsNormalWholeNumber(std::string_view token) {
+    const bool isNegative = token.starts_with('-');
+    const std::string_view digits = token.substr(isNegative ? 1 : 0);
+    if (digits.empty() || (digits[0] == '0' && (isNegative || digits.size() > 1))) return false;
+    const char* end = token.data() + token.size();
+    std::int64_t negative = 0;
+    std::uint64_t positive = 0;
+    const std::from_chars_result read =
+        isNegative ? std::from_chars(token.data(), end, negative) : std::from_chars(token.data(), end, positive);
+    return read.ec == std::errc() && read.ptr == end;
+}
 
-/// The library decides about all but the plainest values.
-bool PrintsBackUnchanged(std::string_view token) {
-    const Json value = Json::parse(token, nullptr, false);
-    return value.is_primitive() && !value.is_null() && ToText(value) == token;
+/// Whether a number with a fraction or an exponent is just what the library prints for the value it reads: the
+/// shortest digits that read back the same, in its own layout. Its own printer decides.
+bool IsNormalFraction(std::string_view token) {
+    double value = 0;
+    const char* end = token.data() + token.size();
+    const std::from_chars_result read = std::from_chars(token.data(), end, value);
+    if (read.ec != std::errc() || read.ptr != end || !std::isfinite(value)) return false;
+    std::array<char, 64> printed;
+    const char* printedEnd = nlohmann::detail::to_chars(printed.data(), printed.data() + printed.size(), value);
+    return std::string_view(printed.data(), printedEnd) == token;
+}
+
+/// The byte after a backslash and what follows it, as the library writes them: the short escapes, and \u00xx in
+/// small letters for the other control characters. Anything else it writes otherwise.
+std::size_t NormalEscapeLength(std::string_view rest) {
+    if (rest.empty()) return 0;
+    if (std::string_view(R"("\bfnrt)").find(rest[0]) != std::string_view::npos) return 1;
+    if (rest.size() < 5 || !rest.starts_with("u00") || (rest[3] != '0' && rest[3] != '1')) return 0;
+    const char last = rest[4];
+    const bool isHex = (last >= '0' && last <= '9') || (last >= 'a' && last <= 'f');
+    const int code = (rest[3] - '0') * 16 + (last <= '9' ? last - '0' : last - 'a' + 10);
+    return isHex && code != '\b' && code != '\t' && code != '\n' && code != '\f' && code != '\r' ? 5 : 0;
+}
+
+/// The length of the well-formed UTF-8 sequence at the start of `rest`, or 0: no overlong forms, no surrogates,
+/// nothing past U+10FFFF.
+std::size_t Utf8Length(std::string_view rest) {
+    const auto byte = [&](std::size_t i) { return i < rest.size() ? static_cast<unsigned char>(rest[i]) : 0u; };
+    const auto isTail = [&](std::size_t i) { return byte(i) >= 0x80 && byte(i) <= 0xBF; };
+    const unsigned first = byte(0), second = byte(1);
+    if (first >= 0xC2 && first <= 0xDF) return isTail(1) ? 2 : 0;
+    if (first >= 0xE0 && first <= 0xEF) {
+        const bool isSecondGood = first == 0xE0 ? second >= 0xA0 : first == 0xED ? second <= 0x9F : true;
+        return isSecondGood && isTail(1) && isTail(2) ? 3 : 0;
+    }
+    if (first >= 0xF0 && first <= 0xF4) {
+        const bool isSecondGood = first == 0xF0 ? second >= 0x90 : first == 0xF4 ? second <= 0x8F : true;
+        return isSecondGood && isTail(1) && isTail(2) && isTail(3) ? 4 : 0;
+    }
+    return 0;
 }
 
 /// Each `Skip` moves past one thing, and is false if that is not what stands there in normal form.
@@ -65,27 +116,26 @@ private:
         return Skip('"') && key.size() <= maxKeyBytes ? key : std::string_view();
     }
 
+    /// In one pass, with no copy: a string prints back unchanged when its text is well-formed UTF-8 and every
+    /// escape is one that the library would write.
     bool SkipString() {
-        const char* start = at++;
+        ++at;
         SkipWhile(IsPlain);
-        if (Skip('"')) return true;
         while (!IsAtEnd() && *at != '"') {
-            if (*at++ == '\\' && !IsAtEnd()) ++at;
+            const std::size_t length = *at == '\\' ? EscapeLength() : Utf8Length(Since(at, end));
+            if (length == 0) return false;
+            at += length;
+            SkipWhile(IsPlain);
         }
-        return Skip('"') && PrintsBackUnchanged(Since(start));
+        return Skip('"');
     }
 
     bool SkipLiteral() {
         const char* start = at;
-        SkipWhile([](char c) { return c >= '0' && c <= '9'; });
-        const std::size_t digits = Since(start).size();
         SkipWhile(
             [](char c) { return c == '+' || c == '-' || c == '.' || std::isalnum(static_cast<unsigned char>(c)); });
         const std::string_view token = Since(start);
-        if (token.size() == digits && (digits == 1 || (digits > 1 && digits <= maxPlainDigits && *start != '0'))) {
-            return true;
-        }
-        return token == "true" || token == "false" || token == "-1" || PrintsBackUnchanged(token);
+        return token == "true" || token == "false" || IsNormalWholeNumber(token) || IsNormalFraction(token);
     }
 
     bool Skip(char expected) {
@@ -98,8 +148,15 @@ private:
         while (!IsAtEnd() && holds(*at)) ++at;
     }
 
+    /// Of the backslash at `at` and what belongs to it; 0 when the library would write it otherwise.
+    std::size_t EscapeLength() const {
+        const std::size_t length = NormalEscapeLength(Since(at + 1, end));
+        return length == 0 ? 0 : length + 1;
+    }
+
     static bool IsPlain(char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; }
     std::string_view Since(const char* start) const { return {start, at}; }
+    static std::string_view Since(const char* start, const char* stop) { return {start, stop}; }
 
     const char* at;
     const char* end;
