@@ -1,10 +1,11 @@
 #include "server/storage/normal_text.hpp"
 
+#include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -13,9 +14,27 @@
 namespace gw::server {
 namespace {
 
+/// The bytes that may stand in a number, true or false, and the letters of what is neither.
+constexpr auto literalBytes = [] {
+    std::array<bool, 256> bytes{};
+    for (const char c : std::string_view("+-.0123456789")) bytes[static_cast<unsigned char>(c)] = true;
+    for (char c = 'a'; c <= 'z'; ++c)
+        bytes[static_cast<unsigned char>(c)] = bytes[static_cast<unsigned char>(c - 32)] = true;
+    return bytes;
+}();
+
+/// The printable ASCII that stands in a string as it is, unescaped.
+constexpr auto plainBytes = [] {
+    std::array<bool, 256> bytes{};
+    for (int c = ' '; c <= '~'; ++c) bytes[c] = c != '"' && c != '\\';
+    return bytes;
+}();
+
 /// Whether a whole number prints back as it stands: no sign on zero, no leading zero, and within the 64 bits that
 /// the library keeps it in. Longer ones become floating point.
 bool IsNormalWholeNumber(std::string_view token) {
+    // Most are small and positive.
+    if (token.size() == 1) return token[0] >= '0' && token[0] <= '9';
     const bool isNegative = token.starts_with('-');
     const std::string_view digits = token.substr(isNegative ? 1 : 0);
     if (digits.empty() || (digits[0] == '0' && (isNegative || digits.size() > 1))) return false;
@@ -82,7 +101,7 @@ public:
         do {
             const std::string_view key = TakeKey();
             // With a key "0" it may have to become an array.
-            if (key <= previous || key == "0" || !Skip(':')) return false;
+            if (!IsAfter(key, previous) || key == "0" || !Skip(':')) return false;
             const char* value = at;
             if (!SkipValue(depth + 1)) return false;
             if (children) children->emplace(key, Since(value));
@@ -111,7 +130,7 @@ private:
     std::string_view TakeKey() {
         if (!Skip('"')) return {};
         const char* start = at;
-        SkipWhile([](char c) { return IsPlain(c) && c != '/'; });
+        SkipPlain<true>();
         const std::string_view key = Since(start);
         return Skip('"') && key.size() <= maxKeyBytes ? key : std::string_view();
     }
@@ -120,20 +139,19 @@ private:
     /// escape is one that the library would write.
     bool SkipString() {
         ++at;
-        SkipWhile(IsPlain);
+        SkipPlain<false>();
         while (!IsAtEnd() && *at != '"') {
             const std::size_t length = *at == '\\' ? EscapeLength() : Utf8Length(Since(at, end));
             if (length == 0) return false;
             at += length;
-            SkipWhile(IsPlain);
+            SkipPlain<false>();
         }
         return Skip('"');
     }
 
     bool SkipLiteral() {
         const char* start = at;
-        SkipWhile(
-            [](char c) { return c == '+' || c == '-' || c == '.' || std::isalnum(static_cast<unsigned char>(c)); });
+        SkipWhile([](char c) { return literalBytes[static_cast<unsigned char>(c)]; });
         const std::string_view token = Since(start);
         return token == "true" || token == "false" || IsNormalWholeNumber(token) || IsNormalFraction(token);
     }
@@ -142,6 +160,35 @@ private:
         if (IsAtEnd() || *at != expected) return false;
         ++at;
         return true;
+    }
+
+    /// Eight bytes at a time while none of them needs a closer look. A key has no "/" either.
+    template <bool isKey>
+    void SkipPlain() {
+        constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+        const auto hasBelow = [](std::uint64_t word, std::uint64_t byte) {
+            return (word - ones * byte) & ~word & highs;
+        };
+        const auto hasByte = [&](std::uint64_t word, std::uint64_t byte) { return hasBelow(word ^ (ones * byte), 1); };
+        for (std::uint64_t word = 0; end - at >= 8; at += 8) {
+            std::memcpy(&word, at, sizeof word);
+            const std::uint64_t slash = isKey ? hasByte(word, '/') : 0;
+            if ((word & highs) | hasBelow(word, ' ') | hasByte(word, '"') | hasByte(word, '\\') | hasByte(word, 0x7F) |
+                slash) {
+                break;
+            }
+        }
+        SkipWhile([](char c) { return IsPlain(c) && (!isKey || c != '/'); });
+    }
+
+    /// The order of keys, byte by byte, without a call for the few bytes of most.
+    static bool IsAfter(std::string_view key, std::string_view previous) {
+        const std::size_t common = std::min(key.size(), previous.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            if (key[i] != previous[i])
+                return static_cast<unsigned char>(key[i]) > static_cast<unsigned char>(previous[i]);
+        }
+        return key.size() > previous.size();
     }
 
     void SkipWhile(auto holds) {
@@ -154,7 +201,7 @@ private:
         return length == 0 ? 0 : length + 1;
     }
 
-    static bool IsPlain(char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; }
+    static bool IsPlain(char c) { return plainBytes[static_cast<unsigned char>(c)]; }
     std::string_view Since(const char* start) const { return {start, at}; }
     static std::string_view Since(const char* start, const char* stop) { return {start, stop}; }
 

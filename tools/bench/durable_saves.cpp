@@ -184,6 +184,17 @@ double BareGroupedSaves(const std::filesystem::path& file, double perCommit) {
     return saves / SecondsSince(start);
 }
 
+/// The serving thread's check of a record in normal form, which it then stores as it came.
+double CheckMicroseconds() {
+    constexpr int checks = 20'000;
+    const std::string record = RecordOf("Player", 0);
+    const double start = ThreadMilliseconds();
+    std::size_t total = 0;
+    for (int i = 0; i < checks; ++i) total += server::Document::FromNormalText(record).value().body.size();
+    if (total != checks * record.size()) throw std::runtime_error("the record was not taken as it stands");
+    return (ThreadMilliseconds() - start) / checks * 1e3;
+}
+
 }  // namespace
 
 void BenchDurableSaves() {
@@ -212,6 +223,7 @@ void BenchDurableSaves() {
     Report("durable.saves_per_commit", perCommit, "saves");
     Report("durable.server_core_use", coresBusy, "cores");
     Report("durable.processor_per_save", coresBusy / saves * 1e3, "ms");
+    Report("durable.check_per_record", CheckMicroseconds(), "us");
     Report("durable.bare_grouped_saves", bare, "1/s");
     Report("durable.ratio", saves / bare, "");
 }
