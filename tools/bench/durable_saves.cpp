@@ -176,8 +176,10 @@ double BareGroupedSaves(const std::filesystem::path& file, double perCommit) {
     for (std::int64_t commit = 1; SecondsSince(start) < runSeconds; ++commit) {
         sql.Transact([&] {
             for (; saves < static_cast<std::int64_t>(commit * perCommit); ++saves) {
+                // Each save of a player differs from the last: SQLite writes nothing for a row that stays the same.
                 const std::int64_t player = saves % playerCount;
-                tree.Write("Users", KeyOf(player), documents[player * recordsPerPlayer + saves % recordsPerPlayer]);
+                tree.Write("Users", KeyOf(player),
+                           documents[player * recordsPerPlayer + saves / playerCount % recordsPerPlayer]);
             }
         });
     }
