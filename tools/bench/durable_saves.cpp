@@ -2,6 +2,7 @@
 // writer on the same disk that commits as many of the same records at a time, with the same table and settings.
 
 #include <fstream>
+#include <map>
 #include <regex>
 
 #include <fmt/format.h>
@@ -29,6 +30,9 @@ constexpr double runSeconds = 10;
 /// The server's share of this machine's cores, at most; the players have the rest.
 constexpr int mostServerCores = 4;
 constexpr std::chrono::seconds patience{60};
+/// A player's saves are spaced no closer, to stay within what the server allows a connection: 100 requests a second,
+/// each 16 KiB counting as one more. The figures reach the disk's pace only while the players' cap stays above it.
+constexpr double mostSavesPerPlayerSecond = 64;
 
 /// A player's record under its own name, in the normal form that the game sends.
 std::string RecordOf(const std::string& id, int serial) {
@@ -61,7 +65,17 @@ public:
     }
 
 private:
+    /// At once, or as soon as the player's allowance lets it.
+    void SaveWhenAllowed(int player) {
+        const auto interval = std::chrono::duration_cast<WallClock::duration>(
+            std::chrono::duration<double>(1 / mostSavesPerPlayerSecond));
+        const auto due = lastSaves[player] + interval;
+        if (WallClock::now() >= due) return Save(player);
+        waitingSaves.emplace(due, player);
+    }
+
     void Save(int player) {
+        lastSaves[player] = WallClock::now();
         const int serial = saveCounts[player]++ % recordsPerPlayer;
         transport->Send(player, fmt::format(R"({{"id":1,"op":"write","path":"Users/{}","value":{}}})", ids[player],
                                             records[player][serial]));
@@ -80,7 +94,11 @@ private:
     }
 
     void Serve(WallClock::time_point deadline) {
-        transport->inbox.Wait(deadline);
+        while (!waitingSaves.empty() && waitingSaves.begin()->first <= WallClock::now()) {
+            Save(waitingSaves.begin()->second);
+            waitingSaves.erase(waitingSaves.begin());
+        }
+        transport->inbox.Wait(waitingSaves.empty() ? deadline : std::min(deadline, waitingSaves.begin()->first));
         for (const online::Arrival& arrival : transport->inbox.Take()) {
             if (arrival.isEnd) throw std::runtime_error("a connection was lost: " + arrival.text);
             const nlohmann::json answer = nlohmann::json::parse(arrival.text);
@@ -89,7 +107,7 @@ private:
                 MoveIn(arrival.link, answer.at("value").at("userId"));
             } else {
                 ++acknowledged;
-                Save(arrival.link);
+                SaveWhenAllowed(arrival.link);
             }
         }
     }
@@ -104,6 +122,8 @@ private:
     std::vector<std::string> ids = std::vector<std::string>(playerCount);
     std::map<int, std::vector<std::string>> records;
     std::vector<int> saveCounts = std::vector<int>(playerCount);
+    std::vector<WallClock::time_point> lastSaves = std::vector<WallClock::time_point>(playerCount);
+    std::multimap<WallClock::time_point, int> waitingSaves;
     int acknowledged = 0;
 };
 
@@ -219,6 +239,7 @@ void BenchDurableSaves() {
     cores.UseServers();
     const double bare = BareGroupedSaves(folder.Path() / "bare.db", perCommit);
     Report("durable.players", playerCount, "connections");
+    Report("durable.players_cap", playerCount * mostSavesPerPlayerSecond, "1/s");
     Report("durable.record_size", RecordOf("Player", 0).size(), "bytes");
     Report("durable.cores", cores.ServerCount(), "cores");
     Report("durable.saves", saves, "1/s");
