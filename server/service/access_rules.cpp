@@ -105,6 +105,11 @@ void CheckAgainstStored(std::string_view userId, PathView path, const Document& 
     if (path[0] == usersKey) Require(!tree.IsNameTakenFrom(path[1], document.userName), Status::NameTaken);
 }
 
+bool MayChatAs(std::string_view userId, std::string_view sender, TreeStore& tree) {
+    if (userId.empty() || sender.size() <= userId.size() || !sender.starts_with(userId)) return true;
+    return !tree.IsNameTakenFrom(userId, ToText(sender.substr(userId.size() + 1)));
+}
+
 bool IsFromOwningDevice(PathView path, const Document& record, TreeStore& tree) {
     const std::string owner = tree.Read(Path{path[0], path[1], std::string(deviceKey)});
     return owner == "null" || owner == record.device;

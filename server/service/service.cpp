@@ -5,6 +5,7 @@
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
+#include "server/service/access_rules.hpp"
 #include "server/storage/seed.hpp"
 
 namespace gw::server {
@@ -121,7 +122,10 @@ void Service::Dispatch(const Request& request) {
     if (op == "resume") return accounts.Resume(request);
     if (op == "link") return accounts.Link(request);
     if (op == "signOut") return accounts.SignOut(request);
-    if (op == "join") return chat.Join(request);
+    if (op == "join") {
+        Require(MayChatAs(request.client->userId, request.Text("sender"), store.tree), Status::NameTaken);
+        return chat.Join(request);
+    }
     if (op == "leave") return chat.Leave(request);
     if (op == "subscribe") return chat.Subscribe(request);
     if (op == "unsubscribe") return chat.Unsubscribe(request);
