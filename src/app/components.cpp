@@ -172,6 +172,7 @@
 #include "ui/settings/language_dialog.hpp"
 #include "ui/settings/news_control.hpp"
 #include "ui/settings/setting_dialog.hpp"
+#include "ui/widgets/map_label.hpp"
 #include "ui/widgets/price_button.hpp"
 #include "ui/widgets/tab_row.hpp"
 
@@ -225,6 +226,8 @@ void RegisterInterface() {
     RegisterComponent<MoneyEffect>();
     RegisterComponent<MoneyUp>();
     RegisterComponent<ObjInBar>();
+    RegisterComponent<MapLabel>();
+    RegisterComponent<HudShelter>();
     RegisterComponent<PriceButton>();
     RegisterComponent<TabRow>();
 }

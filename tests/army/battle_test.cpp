@@ -206,10 +206,14 @@ TEST_F(Battle, AutoPlayBuildsTheArmyAndTheGunClosesWhenEmptyOrAtTheEnd) {
     Driver& game = StartAtHome(Veteran);
     Fight(0);
     BuyPowerUp("autoPlayBtn");
+    int emptied = 0;
+    const Tracked listener;
+    GunDefenseControl::OnRunOutOfBullet.Subscribe(&listener, [&] { ++emptied; });
     game.Tap("defenseBtn");
     game.Until([] { return GunDefenseControl::Instance->TotalBullet() == 0; }, "the last bullet");
-    game.UntilGone("defensePanel", 4);
-    EXPECT_TRUE(game.IsVisible("slotSoldierView"));
+    EXPECT_TRUE(game.IsVisible("slotSoldierView")) << "the bottom bar comes back with the last shot";
+    game.UntilGone("defensePanel", 2.05f);
+    EXPECT_EQ(emptied, 1);
     EXPECT_GE(std::ranges::max(Army().data->listOrderSolidersInBattle), 3);
 
     Fight(0);

@@ -1,6 +1,7 @@
 #include "backend/account_test.hpp"
 #include "backend/login/login_display_manager.hpp"
 #include "core/app/game_controller.hpp"
+#include "core/time/world_clock_manager.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "support/server_process.hpp"
 #include "ui/dialogs/dialog.hpp"
@@ -90,6 +91,18 @@ TEST_F(Login, ATakeoverIsAskedForUntilAgreedAndFilesTheNewestRecordBeforeItsClai
     Server().Set(RecordPath("userAssetData/level"), "10");
     driver->UntilScene("MainMenu");
     EXPECT_EQ(Level(), 10);
+}
+
+TEST_F(Login, TheTimeAwayEndsWhenTheTimeIsFetchedHoweverLongTheSignInTakes) {
+    PlayToLevel(3);
+    options.startTime += std::chrono::hours(2);
+    Launch();
+    Server().Set(RecordPath("lastDeviceID"), R"("other")");
+    ExpectBox("another device");
+    driver->Wait(60);
+    driver->Tap("mainBtn");
+    driver->UntilScene("MainMenu");
+    EXPECT_NEAR(WorldClockManager::offlineSecond, 7200, 5);
 }
 
 TEST_F(Login, ATakeoverCutOffAfterItsClaimStillEndsWithTheCloudsRecord) {
@@ -201,6 +214,18 @@ TEST_F(Login, LoggingOutKeepsTheLastSecondsAndLeavesTheNextAccountAlone) {
     driver->Tap("mainBtn");
     driver->UntilScene("MainMenu");
     EXPECT_EQ(Level(), 8);
+}
+
+TEST_F(Login, AComplaintAboutTheFormGoesWithTheFirstEditOfEitherField) {
+    StartAtLevel(3);
+    TapInAccountDialog("linkSocialBtn");
+    for (const char* field : {"nameInput", "passwordInput"}) {
+        Enter("mi", "gold-dust");
+        driver->Tap(field);
+        driver->Type("n");
+        driver->Wait(0.1f);
+        EXPECT_FALSE(driver->IsVisible("errorText")) << field;
+    }
 }
 
 TEST_F(Login, LinkingWhileOfflineLeavesTheAccountDialogUsable) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/app/game_controller.hpp"
 #include "core/app/internet_checker.hpp"
 #include "core/language/change_text_language_control.hpp"
@@ -38,6 +40,55 @@ TEST_F(Smoke, ANewPlayerReachesHomeWithNoWordMissing) {
     Launch().UntilScene("MainMenu");
     driver->Wait(5);
     EXPECT_THAT(driver->List(), testing::Not(testing::HasSubstr("can not find this text")));
+}
+
+TEST_F(AppTest, WhatTheGameKeepsOnTheDeviceOnlyItsUserCanRead) {
+    const fs::path folder = dataFolder.Path() / "goldwall";
+    options.dataFolder = folder;
+    Launch().UntilScene("MainMenu");
+    driver->Until([&] { return fs::exists(folder / "analytics.jsonl"); }, "the analytics");
+    const auto modeOf = [](const fs::path& path) {
+        return fmt::format("{:o}", static_cast<int>(fs::status(path).permissions() & fs::perms::all));
+    };
+    EXPECT_EQ(modeOf(folder), "700");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        EXPECT_EQ(modeOf(entry.path()), entry.is_directory() ? "700" : "600") << entry.path();
+    }
+}
+
+TEST_F(AppTest, DamagedGameDataIsNamedOnScreenInPlaceOfTheServer) {
+    const std::string whole = device::ReadFile("assets/Data/common_data.json").value();
+    const TempFolder assets;
+    for (const fs::path& entry : fs::directory_iterator(fs::absolute("assets"))) {
+        if (entry.filename() != "Data") fs::create_symlink(entry, assets.Path() / entry.filename());
+    }
+    fs::create_directory(assets.Path() / "Data");
+    for (const fs::path& entry : fs::directory_iterator(fs::absolute("assets/Data"))) {
+        fs::create_symlink(entry, assets.Path() / "Data" / entry.filename());
+    }
+    options.assetsFolder = assets.Path();
+    const std::pair<std::string, std::string> cases[] = {
+        {"common_data.json", whole.substr(0, whole.size() / 2)},
+        {"common_data.json", ""},
+        {"common_data.json", R"({"listRoundData": 7})"},
+        {"seed.json", R"({"Version": {"round": {"$ref": "common_data.json#/nothing"}}})"},
+        {"seed.json", "[]"},
+    };
+    for (const auto& [file, damaged] : cases) {
+        SCOPED_TRACE(file + ": " + damaged.substr(0, 60));
+        const fs::path copy = assets.Path() / "Data" / file;
+        const fs::path shipped = fs::read_symlink(copy);
+        fs::remove(copy);
+        ASSERT_FALSE(device::WriteFileAtomically(copy, damaged));
+        RunOnce([&] {
+            driver->UntilVisible("damagedText", 5);
+            EXPECT_EQ(driver->TextOf("networkPanel"),
+                      "The game's files are damaged; reinstall it.\n" + file + " cannot be read. Exit");
+            EXPECT_TRUE(driver->CanTap("networkPanel/exitBtn"));
+        });
+        fs::remove(copy);
+        fs::create_symlink(shipped, copy);
+    }
 }
 
 TEST_F(AppTest, TheStartWaitsForTheServerSaysSoAndGoesOnByItself) {
@@ -122,6 +173,16 @@ TEST_F(AppTest, ASwitchRaisesItsEventsOnceInOrderIgnoresARepeatAndQueuesAnother)
     EXPECT_FALSE(driver->CanTap("settingBtn")) << "the loading panel takes every tap";
     driver->Wait(1.3f);
     EXPECT_EQ(log, "exit middle MainMenu done exit middle FirstScene ");
+}
+
+TEST_F(AppTest, TheVersionShowsWhileTheLoadingPanelCoversAllAndNotAsItFades) {
+    Driver& game = StartAtHome();
+    LoadSceneManager::LoadScene(SceneName::MainMenu, LoadBackground::Second, true);
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.IsVisible("versionText"));
+    game.Until([] { return !LoadSceneManager::IsLoading(); }, "the new scene");
+    EXPECT_TRUE(game.IsVisible("loadScenePanel"));
+    EXPECT_FALSE(game.IsVisible("versionText"));
 }
 
 TEST_F(AppTest, TheStoryEndsExactlyOnceHoweverItEnds) {

@@ -2,6 +2,9 @@
 
 #include <regex>
 
+#include <fmt/format.h>
+
+#include "backend/game_data/cloud_common_data.hpp"
 #include "core/language/language_data.hpp"
 #include "core/language/language_manager.hpp"
 #include "platform/device/image_file.hpp"
@@ -64,6 +67,22 @@ TEST_F(Assets, EveryLanguageHasTheSameKeysAndPlaceholders) {
             EXPECT_THAT(digits, testing::Each(testing::AllOf(testing::Ge('0'), testing::Lt('0' + digits.size()))))
                 << name;
         }
+    }
+}
+
+TEST_F(Assets, EveryNameFromTheGameDataIsInEveryLanguage) {
+    const CloudCommonData data = CloudCommonData::LoadShipped("assets");
+    std::vector<std::string> names{"channel name/World Channel"};
+    const auto add = [&](const char* category, const auto& records) {
+        for (const auto& record : records) names.push_back(fmt::format("{}/{}", category, record.id));
+    };
+    add("soldier name", data.listSolidersStats);
+    add("tank name", data.listHeavyTanksStats);
+    add("zombie name", data.listMelleZombiesStats);
+    add("zombie name", data.listRangeZombiesStats);
+    for (const int language : LanguageManager::listAvailableLanguage) {
+        const Table words = WordsOf(language);
+        for (const std::string& name : names) EXPECT_TRUE(words.contains(name)) << name << " " << language;
     }
 }
 

@@ -83,6 +83,19 @@ TEST(SavedRecords, MalformedValuesAreRefusedWithTheirPlace) {
         {"/userAssetData/energyTime", 1.5},
         {"/userAssetData/energyTime", 1e10},
         {"/userAssetData/listCurrency/0/listData/0", -1},
+        {"/battleData/currentBonusSoldier", -1},
+        {"/battleData/currentStackSoldier", -1},
+        {"/battleData/luckyPoint", -0.5},
+        {"/chatData/listStickerPg/0", -1},
+        {"/dailyMissionData/numberDailyMissionPassed", -1},
+        {"/eventData/noelWheelData/currentPoint", -1},
+        {"/goldMineData/autoCollectTime", -1},
+        {"/goldMineData/listGoldFactory/0/currentCapacity", -1},
+        {"/mainMissionData/currentMainMissionValue/0", -1},
+        {"/recordData/upgradeFactoryTimes", -7},
+        {"/recordData/luckyWinTimes", -1},
+        {"/techsData/cdPackageVR/0", -1},
+        {"/userAssetData/changeUserNameTimes", -1},
     };
     for (const auto& [path, value] : cases) {
         json save = PlayedSave();

@@ -9,6 +9,7 @@
 #include "economy/resources/resource_houses.hpp"
 #include "economy/resources/resources_data_manager.hpp"
 #include "missions/mission_data_manager.hpp"
+#include "platform/engine/canvas/button.hpp"
 #include "platform/engine/canvas/slider.hpp"
 #include "support/game_test.hpp"
 #include "ui/camera/focus_panel_manager.hpp"
@@ -136,6 +137,16 @@ TEST_F(City, ASheetLeavesNoSpotlightBehindAndDoesNotStayUnderAPanel) {
     game.Tap("feedBackBtn");
     game.UntilVisible("gogoBtn");
     EXPECT_FALSE(BotViewPanel::IsOpen());
+}
+
+TEST_F(City, WithoutAFormToOpenTheHallOfHonorsButtonIsGreyAndSilent) {
+    Driver& game = StartAtHome();
+    game.Tap("settingBtn");
+    game.Tap("feedBackBtn");
+    game.Tap("gogoBtn");
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.TryFind("gogoBtn")->Get<Button>()->interactable);
+    EXPECT_FALSE(game.IsVisible("textBg"));
 }
 
 TEST_F(City, ABuildingIsFreeAndStandsEvenIfItsHammeringIsCutShort) {

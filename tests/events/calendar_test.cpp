@@ -76,6 +76,18 @@ TEST_F(Calendar, TheHudFollowsTheShortestCountdownIntoFriday) {
     EXPECT_FALSE(game.IsVisible("slotMachineWednesdayBanner"));
 }
 
+TEST_F(Calendar, TheHudCountdownBeginsAtTheTickAfterTheStartingCount) {
+    options.startTime += 72h;
+    Driver& game = StartAtHome();
+    std::vector<int> shown;
+    const Tracked listener;
+    OnlEventsManager::OnMinTimeEventRun.Subscribe(&listener, [&](int seconds) { shown.push_back(seconds); });
+    Publish({.salePotionEvent = Window(-1h, 2h)});
+    const int start = OnlEventsManager::Instance->salePotionEvent.currentTimeEvent;
+    game.Wait(1.5f);
+    EXPECT_THAT(shown, testing::ElementsAre(start - 1));
+}
+
 TEST_F(Calendar, AStoreGiftReadyDuringItsEventBadgesTheEventsBannerUntilItIsTaken) {
     options.startTime += 72h;
     Driver& game = StartAtHome();

@@ -43,6 +43,17 @@ TEST_F(GiftCodes, TheLinkOpensOnlyAWebPageAndTheGiftIsPaidAsItCloses) {
     EXPECT_THAT(game.GetDevice().OpenedPages(), testing::ElementsAre("https://example.org/b"));
 }
 
+TEST_F(GiftCodes, ARefusalShowsUntilTheNextCodeIsTyped) {
+    Driver& game = StartAtHome();
+    for (const char* id : {"settingBtn", "redeemBtn", "giftCodeInput"}) game.Tap(id);
+    game.Type("NOPE\n");
+    game.Wait(0.1f);
+    EXPECT_THAT(game.TextOf("checkGiftCodeText"), testing::HasSubstr("not available"));
+    game.Type("G");
+    game.Wait(0.1f);
+    EXPECT_FALSE(game.IsVisible("checkGiftCodeText"));
+}
+
 TEST_F(GiftCodes, ACodeWithoutAPageOffersNoLink) {
     Driver& game = StartAtHome();
     PullSourceManager::giftCodes = {Code("A", 0s, 1h)};

@@ -3,6 +3,7 @@
 #include "army/barrack/barrack_upgrade_display.hpp"
 #include "backend/wallet/user_asset_manager.hpp"
 #include "core/language/language_manager.hpp"
+#include "core/language/text_run_hozirontal.hpp"
 #include "core/save/local_data.hpp"
 #include "driver/player_record.hpp"
 #include "economy/boosts/item_store_manager.hpp"
@@ -10,6 +11,7 @@
 #include "economy/buildings/construction_manager.hpp"
 #include "economy/cards/get_card_panel.hpp"
 #include "economy/cards/rewards_view.hpp"
+#include "economy/gold_mine/gold_mine_control.hpp"
 #include "economy/gold_mine/gold_mine_upgrade_display.hpp"
 #include "missions/guides/main_mission_content.hpp"
 #include "missions/mission_data_manager.hpp"
@@ -19,6 +21,7 @@
 #include "social/worldmap/object_on_world_map.hpp"
 #include "support/game_test.hpp"
 #include "ui/dialogs/dialog.hpp"
+#include "ui/home/ui_main_menu_control.hpp"
 #include "ui/panels/full_size_panel_manager.hpp"
 
 namespace gw {
@@ -28,6 +31,10 @@ using testing::HasSubstr;
 
 MissionDataManager& Missions() {
     return *MissionDataManager::Instance;
+}
+
+Number FactoryPrice() {
+    return GoldMineControl::Instance->PriceOfFactory()[0];
 }
 
 class MissionScreensTest : public GameTest {
@@ -44,7 +51,9 @@ protected:
     /// What the finger points at, once it shows.
     Object* PointedAt() {
         driver->UntilVisible("finger", 6);
-        return driver->TryFind("finger")->Parent()->Parent();
+        Object* holder = driver->TryFind("finger")->Parent()->Parent();
+        // On the map the finger stands in a ring of its own, over the middle of the place.
+        return holder->name == "guideRing" ? holder->Parent() : holder;
     }
 
     void TapAtFinger() {
@@ -124,9 +133,18 @@ TEST_F(MissionScreensTest, ANewPlayerFinishesTheFirstChapterByFollowingTheFinger
 
     for (int order = 0; order < tasksPerChapter; ++order) {
         SCOPED_TRACE(order);
-        TapAtFinger();
-        TapAtFinger();
-        driver->Tap("buyByGoldBtn");
+        const int purchases = Missions().currentMainMissionChapter->MileStone(order);
+        for (int bought = 0; bought < purchases; ++bought) {
+            // The factories after the first cost more than a new player has earned in these few seconds.
+            if (bought > 0) UserAssetManager::AddCurrenciesUser({CurrencyType::gold, FactoryPrice()});
+            TapAtFinger();
+            TapAtFinger();
+            driver->Tap("buyByGoldBtn");
+            if (order == tasksPerChapter - 1) {
+                EXPECT_EQ(PointedAt()->name, "collectBtn") << "a new factory shows where its products are taken";
+                TapAtFinger();
+            }
+        }
         TapAtFinger();
         driver->Tap("normalBtn");
         TakeCards();
@@ -159,6 +177,30 @@ TEST_F(MissionScreensTest, EveryTaskHasItsWordsInEveryLanguageAndAPicture) {
             EXPECT_NO_THROW(Picture{TaskIcon(kind)});
         }
     }
+}
+
+TEST_F(MissionScreensTest, EveryTaskWithItsProgressFitsTheQuickMissionBarInEveryLanguage) {
+    StartAtHome();
+    TextRunHozirontal* bar = UIMainMenuControl::Instance->quickMissionText;
+    std::vector<std::string> tooWide;
+    for (const int language : LanguageManager::listAvailableLanguage) {
+        LanguageManager::LoadLanguage(LanguageManager::listLanguage[language]);
+        for (int id = 0; id < chapterCount; ++id) {
+            const MainMissionChapter& chapter = *GetMainMissionChapterScript(id);
+            MainMissionData progress;
+            for (int order = 0; order < tasksPerChapter; ++order)
+                progress.currentMainMissionValue[order] = chapter.MileStone(order);
+            for (int order = 0; order < tasksPerChapter; ++order) {
+                const TextData task = DescribeTask(chapter.missionType[order], chapter.MileStone(order));
+                const std::string count = fmt::format("({})", chapter.ProcessText(order, progress));
+                bar->SetTextRun(task, TextData{"general", "blank text", {count}, " "});
+                driver->RunFrames(2);
+                if (bar->GetObject()->Find("copy1")->IsActiveSelf())
+                    tooWide.push_back(LanguageManager::Translate(task) + " " + count);
+            }
+        }
+    }
+    EXPECT_THAT(tooWide, testing::IsEmpty());
 }
 
 TEST_F(MissionScreensTest, TheGuideOfEveryLaterTaskInTheCityEndsWhereItIsDone) {

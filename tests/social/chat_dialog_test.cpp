@@ -1,3 +1,5 @@
+#include "social/chat/chat_dialog.hpp"
+
 #include "backend/account_test.hpp"
 #include "social/chat/chat_data_manager.hpp"
 #include "social/chat/chat_manager.hpp"
@@ -38,6 +40,18 @@ TEST_F(ChatWindow, CountsUnreadByChannelAndForgetsALeftOne) {
     EXPECT_EQ(game.TextOf("openSubChannelBtn"), "");
     EXPECT_THAT(ChatDataManager::Instance->data->listSubChatRoom, ElementsAre("World Channel"));
     EXPECT_EQ(game.TextOf("chatBox"), "Bob 1 2") << "a run has the name once";
+}
+
+TEST_F(ChatWindow, AnEmptyBatchShowsNothing) {
+    Driver& game = StartAtHome();
+    Receive("World Channel", "Ann", 1);
+    int news = 0;
+    const Tracked listener;
+    ChatDialog::OnGetNewMess.Subscribe(&listener, [&] { ++news; });
+    ChatManager::OnGetMessages.Raise("World Channel", {});
+    game.Wait(0.5f);
+    EXPECT_EQ(news, 0);
+    EXPECT_EQ(game.TextOf("openChatBtn"), "1");
 }
 
 TEST_F(ChatWindow, ARecordWithoutTheWorldChannelGetsItBack) {

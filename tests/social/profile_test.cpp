@@ -57,6 +57,27 @@ TEST_F(Profiles, TheRecentListIsFilledUpAndEnteredOnlyOnce) {
     EXPECT_THAT(PlayerProfileManager::GetRandomNameId(), MatchesRegex("[A-Y]{8}"));
 }
 
+TEST_F(Profiles, TheNeighboursOfANewServerHaveNamesAndCitiesOfTheirLevel) {
+    StartAtHome();
+    const online::Snapshot recent = Server().Get("Recent users");
+    std::map<int, std::size_t> factoriesByLevel;
+    for (std::size_t slot = 0; slot < recent.ChildCount(); ++slot) {
+        const std::string id = recent.Child(slot).Child("id").Text();
+        if (id == CloudManager::UserId()) continue;
+        PlayerProfileManager::GetPlayerProfile(id, [&, id](bool isReal, const PlayerProfileData& profile) {
+            EXPECT_TRUE(isReal) << id;
+            EXPECT_THAT(profile.playerName, Not(testing::StartsWith(id.substr(0, 4)))) << id;
+            PlayerProfileManager::GetPlayerMap(id, [&](const PlayerProfileData& shown, const PlayerMapData& map) {
+                factoriesByLevel[shown.levelPlayer] = map.factoryTiers.size();
+            });
+        });
+    }
+    driver->Wait(1);
+    ASSERT_GT(factoriesByLevel.size(), 10u);
+    EXPECT_LT(factoriesByLevel.begin()->second, factoriesByLevel.rbegin()->second);
+    EXPECT_GT(factoriesByLevel.rbegin()->first, 30);
+}
+
 TEST_F(Profiles, ASlowAnswerDoesNotFillAnotherPlayersDialog) {
     Driver& game = StartAtHome();
     Server().Set("Users/Ann", R"({"userName": "Annie"})");
@@ -109,6 +130,7 @@ TEST_F(Profiles, TwoRisesOfARecordAreOneReward) {
     game.Tap("avaBg");
     EXPECT_FALSE(game.IsVisible("luck-record/progressText")) << "the top rank has no next";
     EXPECT_EQ(game.TextOf("constructions-record/progressText"), "(1/3)");
+    EXPECT_THAT(game.TextOf("zombies-record/progressText"), MatchesRegex("\\(NormalLv\\.[0-9]+\\)"));
     game.Tap("luck-record/rankIcon");
     game.Tap("normalBtn");
     EXPECT_TRUE(GetCardPanel::IsShown());

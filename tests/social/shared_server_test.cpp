@@ -157,8 +157,10 @@ TEST_F(SharedServer, AHostileClientBreaksNothingAndHidesNothing) {
     UntilChatShows("last");
     EXPECT_EQ(game.TextOf("chatBox"), "<color=#f00> M " + std::string(200, 'W') + " <color=#f00>a b last");
     game.Tap("ava");
+    game.UntilVisible("visitBtn");
+    EXPECT_EQ(game.TextOf("playerProfileDialog/levelText"), "Level 10000");
     VisitSender();
-    EXPECT_EQ(game.TextOf("host"), "<color=#f00>  an Lv.10001");
+    EXPECT_EQ(game.TextOf("host"), "<color=#f00>  an Lv.10000");
     EXPECT_EQ(game.TextOf("Turbine"), "Wind Turbine (Lv.1)");
     EXPECT_EQ(FactoryCount(), 58u);
 }

@@ -53,7 +53,9 @@ TEST_F(WorldMap, TheSearchHoldsStoredChoicesToTheirRangeAndTheNextVisitStartsThe
     game.Tap("levelUpBtn");
     EXPECT_EQ(game.TextOf("searchLevelText"), "Level (60/60)");
     game.Tap("searchBtn");
-    EXPECT_EQ(CameraPlace(), Vec2(0, 0)) << "the last kind finds nothing";
+    const auto* first = dynamic_cast<ZombieWorldMap*>(SearchWorldMapPanel::Instance->currentSelectedObj.Get());
+    ASSERT_NE(first, nullptr) << "a kind beyond the buttons is the first kind, which finds camps";
+    EXPECT_EQ(first->LevelRound(), 59);
 
     game.Tap("openSearchPanelBtn");
     game.Tap("typeBtn0");
@@ -121,6 +123,8 @@ TEST_F(WorldMap, AProfileThatArrivesAfterTheMapIsLeftIsKeptForTheNextVisit) {
 
 TEST_F(WorldMap, AVisitToAMadeUpNeighbourLeadsBackToTheMap) {
     Driver& game = StartAtHome();
+    // A neighbour without a record is made up.
+    Online().Embedded()->Set("Users/" + PlayerProfileManager::Instance->listRecentId.front(), "null");
     Enter();
     game.Tap(ConstructionWorldMapControl::Instance->otherPlayerBuilding[0]->Find("building"));
     game.Tap("visitBtn");

@@ -46,6 +46,33 @@ TEST_F(HomeTest, TheMapPansAndZoomsUnlessADialogIsOpen) {
     EXPECT_EQ(Camera::View().min.x, left);
 }
 
+TEST_F(HomeTest, AMapLabelHidesWhileItPassesUnderTheHudAndNoLonger) {
+    Driver& game = StartAtHome();
+    Object* stage = InstantiateXml(
+        "<screen order='8'><node component='HudShelter' size='200'/>"
+        "<node id='label' component='MapLabel' size='100 50'/></screen>",
+        nullptr);
+    Object* label = stage->Find("label");
+    // The shelter reaches 100 units from its middle, and a caption's margin beyond.
+    for (const auto& [x, isHidden] : {std::pair{0.0f, true}, {160.0f, true}, {400.0f, false}, {-150.0f, true}}) {
+        label->position.x = x;
+        game.Wait(0.05f);
+        EXPECT_EQ(label->opacity, isHidden ? 0 : 1) << x;
+    }
+}
+
+TEST_F(HomeTest, AMapLabelIsReadWholeAtTheScreensSideWhileWhatItNamesIsOnTheScreen) {
+    Driver& game = StartAtHome();
+    Object* label =
+        InstantiateXml("<screen order='8'><node component='MapLabel' size='100 50'/></screen>", nullptr)->Child(0);
+    // Its middle at 21 units from the left side, at the right side, and off the screen.
+    for (const auto& [x, nudge] : {std::pair{-600.0f, 41.0f}, {600.0f, -41.0f}, {-700.0f, 0.0f}, {0.0f, 0.0f}}) {
+        label->position.x = x;
+        game.Wait(0.05f);
+        EXPECT_NEAR(label->nudge.x, nudge, 0.01f) << x;
+    }
+}
+
 TEST_F(HomeTest, AGiftWaitsForItsTapAndPaysOnce) {
     Driver& game = StartAtHome();
     std::vector<CurrencyType> credits;

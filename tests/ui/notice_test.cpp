@@ -1,5 +1,6 @@
 #include "backend/wallet/user_asset_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
+#include "driver/screen_query.hpp"
 #include "ui/effects/notice_effect_manager.hpp"
 #include "ui/input/swiping_manager.hpp"
 #include "ui/interface_test.hpp"
@@ -21,6 +22,55 @@ TEST_F(Notices, ARefusedPaymentShowsABannerThatALaterOneReplaces) {
     driver->Wait(2);
     EXPECT_EQ(driver->TextOf("textBg"), "later");
     driver->UntilGone("textBg", 1);
+}
+
+TEST_F(Notices, ABannerKeepsItsTimesToTheFrameAtAnySpeedAndUnderADialog) {
+    struct Case {
+        float timeScale;
+        bool dialog;
+    };
+    StartAtHome();
+    for (const Case& one : {Case{1, false}, Case{2, false}, Case{0, true}}) {
+        SCOPED_TRACE(testing::Message() << "speed " << one.timeScale << (one.dialog ? " under a dialog" : ""));
+        if (one.dialog) Dialog::OpenSettingDialog();
+        Time::scale = one.timeScale;
+        NoticeText::ShowFlashText("twenty letters here.");
+        int lastWhole = 0;
+        int frame = 0;
+        for (const Object* banner = nullptr; frame < 300; ++frame) {
+            banner = driver->TryFind("textBg");
+            if (frame > 0 && !banner) break;
+            if (banner->opacity == 1) lastWhole = frame;
+            driver->RunFrames();
+        }
+        Time::scale = 1;
+        Dialog::CloseAllCurrentDialogs();
+        // 0.2 s fading in, 20 letters at 0.015 s, 2 s whole and 0.2 s fading out, at 60 frames a second.
+        EXPECT_EQ(lastWhole, 150);
+        EXPECT_EQ(frame, 162);
+        driver->Wait(0.1f);
+    }
+}
+
+TEST_F(Notices, ABannerKeepsOffTheTitleOfTheDialogInFrontEvenWhenItOpensLater) {
+    StartAtHome();
+    using Open = void (*)(Action, Action);
+    const std::pair<const char*, Open> dialogs[] = {{"accountDialog", &Dialog::OpenLoginDialog},
+                                                    {"settingDialog", &Dialog::OpenSettingDialog},
+                                                    {"eventsDialog", &Dialog::OpenEventsDialog},
+                                                    {"chatDialog", &Dialog::OpenChatDialog}};
+    for (const auto& [name, open] : dialogs) {
+        NoticeText::ShowFlashText("Account linked. Your city is safe!");
+        driver->Wait(0.3f);
+        open({}, {});
+        driver->Wait(0.5f);
+        const Rect banner = screen::BoundsOf(driver->TryFind("textBg"));
+        EXPECT_FALSE(banner.Overlaps(screen::BoundsOf(driver->TryFind(std::string(name) + "/title")))) << name;
+        EXPECT_GE(banner.min.y, 0) << name;
+        EXPECT_LE(banner.max.y, screenSize.y) << name;
+        Dialog::CloseAllCurrentDialogs();
+        driver->Wait(0.3f);
+    }
 }
 
 TEST_F(Notices, AnObjectHasOneLastingEffectOfAKindWhileFlashesComeAndGo) {

@@ -18,6 +18,8 @@ inline double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 /// The processor time that this thread has had, which other programs on the machine hardly change.
 double ThreadMilliseconds();
+/// The processor time of all the threads of this process, such as the graphics driver's.
+double ProcessMilliseconds();
 
 /// Real pixels to a screen unit in the windows that the game draws in: half, as on a 1080-line display, or whole with
 /// `--full-size`.
@@ -34,5 +36,6 @@ void BenchGameMemory();
 void BenchEmbeddedServices();
 void BenchServerLoad();
 void BenchDurableSaves();
+void BenchIdle();
 
 }  // namespace gw::bench

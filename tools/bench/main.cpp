@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <fstream>
@@ -16,26 +17,43 @@ namespace {
 struct Group {
     std::string_view name;
     void (*run)();
+    /// Left out of a run of them all where there is none.
+    bool needsDisplay = false;
 };
 
 constexpr Group groups[] = {
     {"engine", BenchEngineFrame},   {"frames", BenchGameFrames},         {"loads", BenchGameLoads},
     {"memory", BenchGameMemory},    {"embedded", BenchEmbeddedServices}, {"server", BenchServerLoad},
-    {"durable", BenchDurableSaves},
+    {"durable", BenchDurableSaves}, {"idle", BenchIdle, true},
 };
 
 float windowDensity = 0.5f;
+
+double ClockMilliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+bool IsWanted(const Group& group, const std::vector<std::string_view>& names) {
+    if (!names.empty()) return std::ranges::count(names, group.name) != 0;
+    return !group.needsDisplay || std::getenv("DISPLAY") != nullptr;
+}
 
 int Run(std::vector<std::string_view> names) {
     if (std::erase(names, "--full-size") != 0) windowDensity = 1;
     for (const std::string_view name : names) {
         if (std::ranges::count(groups, name, &Group::name) != 0) continue;
-        fmt::print(stderr, "Usage: goldwall-bench [--full-size] [GROUP...]\nWith no group it runs them all:\n");
-        for (const Group& group : groups) fmt::print(stderr, "  {}\n", group.name);
+        fmt::print(stderr,
+                   "Usage: goldwall-bench [--full-size] [GROUP...]\nWith no group it runs them all, those that "
+                   "need a display only if DISPLAY names one:\n");
+        for (const Group& group : groups) {
+            fmt::print(stderr, "  {}{}\n", group.name, group.needsDisplay ? " (needs a display)" : "");
+        }
         return 2;
     }
     for (const Group& group : groups) {
-        if (names.empty() || std::ranges::count(names, group.name) != 0) group.run();
+        if (IsWanted(group, names)) group.run();
     }
     return 0;
 }
@@ -52,9 +70,11 @@ void Report(std::string_view name, double value, std::string_view unit) {
 }
 
 double ThreadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    return ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double ProcessMilliseconds() {
+    return ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 double StatusMegabytes(int process, std::string_view field) {

@@ -66,12 +66,20 @@ void PlayFromHome(const std::function<void(Driver&)>& body) {
     });
 }
 
-void StartLargestBattle(Driver& game) {
+void BeginLargestBattle() {
     const auto& rounds = GameData().listRoundData;
     const auto largest = std::ranges::max_element(rounds, {}, &RoundData::NumberZombie);
     BattleDataManager::Instance->UpdateRoundDetailOnChoiceZombie(static_cast<int>(largest - rounds.begin()));
     BattleDataManager::Instance->StartBattle();
-    game.Until([] { return !LoadSceneManager::IsLoading() && BattleFieldControl::isGameRunning; }, "the battle");
+}
+
+bool IsBattleRunning() {
+    return !LoadSceneManager::IsLoading() && BattleFieldControl::isGameRunning;
+}
+
+void StartLargestBattle(Driver& game) {
+    BeginLargestBattle();
+    game.Until(IsBattleRunning, "the battle");
 }
 
 void FrameMeter::Run(int frames) {

@@ -17,6 +17,10 @@ void Apart(const std::function<void()>& body);
 /// Plays as the late player, from the home scene.
 void PlayFromHome(const std::function<void(Driver&)>& body);
 
+/// Starts loading the round with the most zombies.
+void BeginLargestBattle();
+/// Whether a round has been loaded and goes on.
+bool IsBattleRunning();
 /// Starts the round with the most zombies, and returns once it runs.
 void StartLargestBattle(Driver& game);
 

@@ -48,7 +48,8 @@ std::optional<Vec2> FreeMapPoint() {
 
 Driver::Driver(const DriverOptions& options)
     : startTime(options.startTime),
-      device({.assetsFolder = device::FindAssetsFolder(), .dataFolder = options.dataFolder}),
+      device({.assetsFolder = options.assetsFolder.empty() ? device::FindAssetsFolder() : options.assetsFolder,
+              .dataFolder = options.dataFolder}),
       game(device, ServicesFor(options), options.seed) {
     if (options.editRecord) StartAsGuest(options.editRecord, startTime);
 }

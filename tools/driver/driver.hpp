@@ -23,6 +23,8 @@ struct LocalData;
 
 struct DriverOptions {
     std::filesystem::path dataFolder;
+    /// By default the game's own.
+    std::filesystem::path assetsFolder;
     std::string serverUrl;
     std::uint64_t seed = 1;
     /// The embedded server's time at the start: by default a Wednesday noon.

@@ -58,6 +58,7 @@ void SkipIntro(LocalData& record) {
 }
 
 std::string RecordAt(const std::string& pointer) {
+    if (!LocalDataManager::isInstalled) throw DriveError("the records have not been read yet");
     return nlohmann::json::parse(LocalDataManager::Gather().Print()).at(nlohmann::json::json_pointer(pointer)).dump();
 }
 

@@ -34,7 +34,10 @@ constexpr int campsBelowDefeat = 3;
 }  // namespace
 
 Bot::Bot(Driver& driver, Chronicle& chronicle, const BotOptions& options)
-    : hands(driver), chronicle(chronicle), options(options), homeSince(chronicle.playSeconds) {}
+    : hands(driver, options.manner, options.seed),
+      chronicle(chronicle),
+      options(options),
+      homeSince(chronicle.playSeconds) {}
 
 void Bot::Play(double seconds) {
     if (chronicle.playSeconds == 0) hands.driver.PassIntro();
@@ -119,7 +122,7 @@ int Bot::ChooseCamp() const {
 
 bool Bot::WantsToFight() const {
     const bool hasRested = chronicle.playSeconds - homeSince > homeSeconds;
-    return (hasRested || IsEager() || TaskCamp()) && HasEnergyFor(ChooseCamp(), IsEager());
+    return (hasRested || IsEager() || TaskCamp()) && HasEnergyFor(hands, ChooseCamp(), IsEager());
 }
 
 void Bot::Campaign() {
@@ -127,7 +130,7 @@ void Bot::Campaign() {
     const int tasksDone = chronicle.tasksDone;
     std::optional<int> defeat;
     while (!defeat && chronicle.playSeconds < end && chronicle.tasksDone == tasksDone &&
-           HasEnergyFor(ChooseCamp(), IsEager())) {
+           HasEnergyFor(hands, ChooseCamp(), IsEager())) {
         const int camp = ChooseCamp();
         const bool hasWon = FightCamp(hands, camp);
         Observe();

@@ -16,9 +16,13 @@ struct BotOptions {
     /// Which of the slot machine's bets it places while its first spins keep winning.
     int luckyBet = 0;
     bool isVerbose = false;
+    /// How quickly it plays and how freely it spends.
+    Manner manner;
+    /// The same seed gives the same hesitations.
+    std::uint64_t seed = 1;
 };
 
-/// An attentive player for one sitting: makes its rounds at home, and goes out to fight between them.
+/// A player for one sitting, in its manner: makes its rounds at home, and goes out to fight between them.
 /// It throws when it is stuck.
 class Bot {
 public:

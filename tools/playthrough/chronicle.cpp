@@ -24,9 +24,12 @@ std::string ClockText(double seconds) {
     return fmt::format("{:2}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
-bool CheckRange(std::string_view what, double value, double least, double most, std::string_view unit) {
-    const bool holds = value >= least && value <= most;
-    fmt::print("{:<16}{:6.1f} {:<8}({} to {}){}\n", what, value, unit, least, most, holds ? "" : "  OUT OF PACE");
+/// A measure that has no bounds holds, and is not printed.
+bool CheckRange(std::string_view what, double value, const std::optional<Bounds>& bounds, std::string_view unit) {
+    if (!bounds) return true;
+    const bool holds = value >= bounds->least && value <= bounds->most;
+    fmt::print("{:<16}{:6.1f} {:<8}({} to {}){}\n", what, value, unit, bounds->least, bounds->most,
+               holds ? "" : "  OUT OF PACE");
     return holds;
 }
 
@@ -49,6 +52,7 @@ void Chronicle::Observe() {
 
     if (chapter == chaptersDone) return;
     chaptersDone = chapter;
+    chapterEnds.at(chapter - 1) = playSeconds;
     if (!firstChapter) firstChapter = playSeconds;
     fmt::print("chapter {:2}  {}  day {:2}  level {:2}  camp {:2}  factories {:2}\n", chapter, ClockText(playSeconds),
                day, level + 1, bestCamp + 1, Mine().NumberFactory());
@@ -76,16 +80,22 @@ void Chronicle::PrintStanding() const {
     std::fflush(stdout);
 }
 
-bool Chronicle::CheckPace() const {
+bool Chronicle::CheckPace(const PaceLimits& limits) const {
     constexpr double never = std::numeric_limits<double>::infinity();
-    bool holds = CheckRange("first upgrade", firstUpgrade.value_or(never) / minute, 0, 1, "minutes");
+    bool holds = CheckRange("first upgrade", firstUpgrade.value_or(never) / minute, limits.firstUpgrade, "minutes");
     // The first battle belongs to the second chapter.
-    if (chaptersDone > 1) holds &= CheckRange("first victory", firstVictory.value_or(never) / minute, 0, 5, "minutes");
-    holds &= CheckRange("first chapter", firstChapter.value_or(never) / minute, 0, 20, "minutes");
-    holds &= CheckRange("longest lull", longestLull / minute, 0, 60, "minutes");
+    if (chaptersDone > 1) {
+        holds &= CheckRange("first victory", firstVictory.value_or(never) / minute, limits.firstVictory, "minutes");
+    }
+    holds &= CheckRange("first chapter", firstChapter.value_or(never) / minute, limits.firstChapter, "minutes");
+    if (chaptersDone > 1) {
+        holds &=
+            CheckRange("second chapter", (chapterEnds[1] - chapterEnds[0]) / minute, limits.secondChapter, "minutes");
+    }
+    holds &= CheckRange("longest lull", longestLull / minute, limits.longestLull, "minutes");
     if (chaptersDone == chapterCount) {
-        holds &= CheckRange("all chapters", playSeconds / hour, 15, 40, "hours");
-        holds &= CheckRange("spread over", day, 10, 30, "days");
+        holds &= CheckRange("all chapters", playSeconds / hour, limits.allChapters, "hours");
+        holds &= CheckRange("spread over", day, limits.spreadOver, "days");
     }
     fmt::print("{} battles won, {} lost; {} mishaps\n", victories, defeats, mishaps);
     return holds;

@@ -1,8 +1,33 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
+#include "missions/main/main_mission_data.hpp"
+
 namespace gw::bot {
+
+/// A measure's limits, in its unit.
+struct Bounds {
+    double least = 0;
+    double most = 0;
+};
+
+/// The pace that a kind of player should feel. A measure without bounds is only printed, or not at all.
+struct PaceLimits {
+    /// Minutes.
+    std::optional<Bounds> firstUpgrade;
+    std::optional<Bounds> firstVictory;
+    std::optional<Bounds> firstChapter;
+    /// How long the second chapter itself lasts.
+    std::optional<Bounds> secondChapter;
+    /// The longest play without a task, a level or a camp.
+    std::optional<Bounds> longestLull;
+    /// Hours, for all the chapters.
+    std::optional<Bounds> allChapters;
+    /// Days, for all the chapters.
+    std::optional<Bounds> spreadOver;
+};
 
 /// The course of a playthrough. It outlives each run of the game, and so holds plain values only.
 /// Times are seconds of play since the end of the intro.
@@ -23,6 +48,8 @@ struct Chronicle {
     std::optional<double> firstUpgrade;
     std::optional<double> firstVictory;
     std::optional<double> firstChapter;
+    /// The play time at the end of each chapter, 0 for one not yet finished.
+    std::array<double, chapterCount> chapterEnds{};
     /// When a task, a level or a camp was last gained, and the longest time without one.
     double lastGain = 0;
     double longestLull = 0;
@@ -34,7 +61,7 @@ struct Chronicle {
     /// Prints the wallet, the army and the open tasks.
     void PrintStanding() const;
     /// Prints each measure of the pace beside its limits. False if one is outside them.
-    bool CheckPace() const;
+    bool CheckPace(const PaceLimits& limits) const;
 
 private:
     void NoteGain();

@@ -13,11 +13,11 @@
 namespace gw::bot {
 namespace {
 
-/// The diamonds that the bot keeps back from the buttons that multiply a reward.
-constexpr int diamondReserve = 60;
+/// The diamonds that the bot keeps back from the buttons that multiply a reward, beyond its usual reserve.
+constexpr int multiplierReserve = 60;
 
-bool CanSpareDiamonds() {
-    return Owned(CurrencyType::diamond) >= GameData().noAdsDiamond + diamondReserve;
+bool CanMultiply(const Hands& hands) {
+    return hands.CanSpareDiamonds(GameData().noAdsDiamond + multiplierReserve);
 }
 
 std::optional<int> ClaimableTask() {
@@ -57,15 +57,15 @@ void ClaimGifts(Hands& hands) {
     const Object* onlineGift = hands.driver.TryFind("onlReward");
     if (onlineGift && onlineGift->Get<Button>()->interactable) {
         hands.Tap("onlReward");
-        hands.Tap(CanSpareDiamonds() ? "adsBtn" : "normalBtn");
+        hands.Tap(CanMultiply(hands) ? "adsBtn" : "normalBtn");
         hands.CloseAll();
     }
     if (MissionDataManager::Instance->isDailyMissionDone) {
         hands.Tap("dailyMissionBtn");
-        hands.Tap(CanSpareDiamonds() ? "adsBtn" : "claimBtn");
+        hands.Tap(CanMultiply(hands) ? "adsBtn" : "claimBtn");
         hands.CloseAll();
     }
-    if (TechDataManager::Instance->data->cdPackageVR.front() == 0 && CanSpareDiamonds()) {
+    if (TechDataManager::Instance->data->cdPackageVR.front() == 0 && CanMultiply(hands)) {
         hands.Tap("giftStoreBtn");
         hands.Tap("cardPacksTab");
         hands.Tap("cardPack0/packageBtn");

@@ -24,7 +24,6 @@ namespace gw::bot {
 namespace {
 
 constexpr int topSoldier = soliderKindCount - 1;
-constexpr float secondsPerMove = 0.3f;
 constexpr float longestBattleSeconds = 600;
 
 void FindCamp(Hands& hands, int camp) {
@@ -94,7 +93,7 @@ void MakeMove(Hands& hands) {
         hands.driver.Tap(*point);
         break;
     }
-    hands.driver.Wait(secondsPerMove);
+    hands.PauseInBattle();
 }
 
 bool Fight(Hands& hands) {
@@ -120,9 +119,9 @@ bool Fight(Hands& hands) {
 
 }  // namespace
 
-bool HasEnergyFor(int camp, bool mayBuy) {
+bool HasEnergyFor(const Hands& hands, int camp, bool mayBuy) {
     return Owned(CurrencyType::energy) >= GameData().listRoundData.at(camp).energy ||
-           (mayBuy && Owned(CurrencyType::diamond) >= UserAssetManager::buyEnergyByDiamond);
+           (mayBuy && hands.CanSpareDiamonds(UserAssetManager::buyEnergyByDiamond));
 }
 
 bool FightCamp(Hands& hands, int camp) {

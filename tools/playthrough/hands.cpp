@@ -7,6 +7,7 @@
 #include "economy/cards/get_card_panel.hpp"
 #include "platform/engine/canvas/slider.hpp"
 #include "platform/engine/scene/scene_tree.hpp"
+#include "playthrough/facts.hpp"
 #include "ui/dialogs/dialog.hpp"
 #include "ui/input/block_canvas.hpp"
 #include "ui/panels/full_size_panel_manager.hpp"
@@ -14,8 +15,6 @@
 namespace gw::bot {
 namespace {
 
-constexpr float secondsPerTap = 0.4f;
-constexpr float secondsToReadPopup = 0.6f;
 constexpr int maxBackPresses = 60;
 
 bool IsPopupShown() {
@@ -24,24 +23,40 @@ bool IsPopupShown() {
 
 }  // namespace
 
+float Hands::Draw(float least, float most) {
+    return least == most ? least : std::uniform_real_distribution(least, most)(random);
+}
+
+void Hands::Pause() {
+    driver.Wait(Draw(manner.tapLeast, manner.tapMost));
+}
+
+void Hands::PauseInBattle() {
+    driver.Wait(Draw(manner.moveLeast, manner.moveMost));
+}
+
+bool Hands::CanSpareDiamonds(double price) const {
+    return Owned(CurrencyType::diamond) >= price + manner.diamondReserve;
+}
+
 void Hands::Tap(std::string_view id) {
     driver.Tap(id);
-    driver.Wait(secondsPerTap);
+    Pause();
 }
 
 void Hands::Tap(Object* object) {
     driver.Tap(object);
-    driver.Wait(secondsPerTap);
+    Pause();
 }
 
 void Hands::Back() {
     driver.Back();
-    driver.Wait(secondsPerTap);
+    Pause();
 }
 
 void Hands::Slide(std::string_view id, int value, std::string_view lessBtn, std::string_view moreBtn) {
     driver.Until([&] { return driver.CanTap(id); }, id);
-    driver.Wait(secondsPerTap);
+    Pause();
     const Slider& slider = *driver.TryFind(id)->Get<Slider>();
     const Rect track = screen::BoundsOf(slider.GetObject());
     const float share = static_cast<float>(value) / slider.Max();
@@ -52,7 +67,7 @@ void Hands::Slide(std::string_view id, int value, std::string_view lessBtn, std:
 
 bool Hands::DismissPopup() {
     if (!IsPopupShown()) return false;
-    driver.Wait(secondsToReadPopup);
+    driver.Wait(manner.readSeconds);
     if (IsPopupShown()) Back();
     return true;
 }

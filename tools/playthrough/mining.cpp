@@ -24,7 +24,6 @@ constexpr double trifleShare = 0.02;
 constexpr double worthwhileShare = 0.3;
 constexpr double taskPreference = 1000;
 constexpr int factoriesPerVisit = 3;
-constexpr int purchasesPerFactory = 25;
 constexpr std::array multiples{1, 10, 20, 50};
 /// By FactoryLine: its row, and about what share of the factory's income a level is worth.
 constexpr std::array lineRows{"timeRow", "chanceRow", "goldRow", "capacityRow"};
@@ -164,7 +163,7 @@ std::optional<int> ChooseFactoryToRaise() {
 
 void CollectGold(Hands& hands) {
     if (GoldMineControl::IsAutoCollect()) return;
-    if (Owned(CurrencyType::diamond) >= GameData().noAdsDiamond) {
+    if (hands.CanSpareDiamonds(GameData().noAdsDiamond)) {
         hands.Tap("autoCollectBtn");
         hands.Tap("adsBtn");
         return;
@@ -187,7 +186,7 @@ void UpgradeFactories(Hands& hands) {
         std::optional<Upgrade> upgrade = ChooseUpgrade();
         if (!upgrade) return;
         OpenFactory(hands, upgrade->slot);
-        for (int bought = 0; upgrade && bought < purchasesPerFactory; ++bought) {
+        for (int bought = 0; upgrade && bought < hands.manner.purchasesPerFactory; ++bought) {
             Buy(hands, *upgrade);
             upgrade = ChooseUpgrade(upgrade->slot);
         }

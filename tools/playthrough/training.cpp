@@ -50,7 +50,7 @@ void OpenBarrack(Hands& hands, std::string_view tab) {
 }
 
 void Recruit(Hands& hands) {
-    const bool hasDiamonds = Owned(CurrencyType::diamond) >= HeavyTankRecruitmentManager::diamondPrice;
+    const bool hasDiamonds = hands.CanSpareDiamonds(HeavyTankRecruitmentManager::diamondPrice);
     if (!hasDiamonds && Owned(CurrencyType::potion) < HeavyTankRecruitmentManager::potionPrice) return;
     OpenBarrack(hands, "tankTab");
     hands.Tap("recruitTankBtn");

@@ -114,7 +114,8 @@ void HeavyTankUpLevelControl::Refresh() {
 void HeavyTankUpLevelControl::UpdateTankInfor(const LevelStop& stop) {
     const int level = allInforTank->data->level + 1;
     const int stopLevel = level + stop.levelsLeft;
-    Find<Text>("nameTank")->SetText(fmt::format("{} (Lv.{})", allInforTank->fullStats.nameArmy, level));
+    Find<Text>("nameTank")
+        ->SetText(fmt::format("{} (Lv.{})", UnitName(ArmiesType::heavyTank, allInforTank->fullStats.id), level));
     Find<ChangeTextLanguageControl>("powerText/label")->SetInserts({allInforTank->power.DisplayNumber()});
     Find<ChangeTextLanguageControl>("levelBar/label")->SetInserts({fmt::format("{}/{}", level, stopLevel)});
     Find<Image>("levelBar/fill")->SetFillAmount(static_cast<float>(level) / static_cast<float>(stopLevel));

@@ -6,6 +6,7 @@
 #include "army/barrack/unit_look.hpp"
 #include "army/roster/battle_data_manager.hpp"
 #include "backend/game_data/cloud_common_data.hpp"
+#include "core/language/change_text_language_control.hpp"
 #include "core/media/load_source.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/canvas/text.hpp"
@@ -75,7 +76,7 @@ void HeavyTankUpgradeView::SetupSoldier(int id) {
     Clear(unitBackground);
     Show<Image>("typeImage")->picture = LoadSource::RareSprite(LevelCard{});
     Show<Image>("tankImage")->picture = UnitFigure(ArmiesType::solider, id);
-    Show<Text>("nameText")->SetText(GameData().listSolidersStats.at(id).nameArmy);
+    Show<ChangeTextLanguageControl>("nameText")->SetText(UnitNameWord(ArmiesType::solider, id));
     ShowStars(0);
 }
 
@@ -93,7 +94,7 @@ void HeavyTankUpgradeView::SetupStats(int id, int tier) {
     Clear(unitBackground);
     Show<Image>("typeImage")->picture = LoadSource::RareSprite(TankRarity(id));
     Show<Image>("tankImage")->picture = UnitFigure(ArmiesType::heavyTank, id);
-    Show<Text>("nameText")->SetText(GameData().listHeavyTanksStats.at(id).nameArmy);
+    Show<ChangeTextLanguageControl>("nameText")->SetText(UnitNameWord(ArmiesType::heavyTank, id));
     ShowStars(tier);
 }
 

@@ -8,6 +8,7 @@
 #include "backend/analytics/ga_manager.hpp"
 #include "backend/wallet/user_asset_manager.hpp"
 #include "core/language/change_text_language_control.hpp"
+#include "core/language/language_manager.hpp"
 #include "core/media/load_source.hpp"
 #include "core/media/music_manager.hpp"
 #include "core/toolbox/tween_manager.hpp"
@@ -35,6 +36,7 @@ int& StoredLevel(int id) {
 void SoliderUpgradeView::OnCreate() {
     Find<Button>("")->SetOnClick(this, &SoliderUpgradeView::ExpandStats);
     Find<Button>("upgradedBtn")->SetOnClick(this, &SoliderUpgradeView::OnClickUpgradeBtn);
+    LanguageManager::OnChangeLanguage.Subscribe(this, &SoliderUpgradeView::ShowName);
 }
 
 void SoliderUpgradeView::Setup(int soldierId) {
@@ -43,9 +45,13 @@ void SoliderUpgradeView::Setup(int soldierId) {
     Find<HeavyTankStarView>("starView")->SetupTierStar(id / typesPerStar);
     Find<Image>("avatarFrame")->picture = LoadSource::IconBg(static_cast<LevelCard>(id / typesPerStar));
     Find<Image>("avatar")->picture = UnitPortrait(ArmiesType::solider, id);
-    const std::string& name = BattleDataManager::Instance->GetSoliderStats(id).nameArmy;
-    Find<ChangeTextLanguageControl>("tierAndName")->SetInserts({std::to_string(id + 1), name});
+    ShowName();
     UpdateData();
+}
+
+void SoliderUpgradeView::ShowName() {
+    Find<ChangeTextLanguageControl>("tierAndName")
+        ->SetInserts({std::to_string(id + 1), UnitName(ArmiesType::solider, id)});
 }
 
 void SoliderUpgradeView::SetMultiple(int multiple) {

@@ -16,6 +16,8 @@ protected:
     void OnCreate() override;
 
 private:
+    /// The name is an insert, so it follows a change of language only when it is given again.
+    void ShowName();
     SoldierUpgrade Quote() const;
     void UpdateData();
     void OnClickUpgradeBtn();

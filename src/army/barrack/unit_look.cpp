@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "backend/game_data/cloud_common_data.hpp"
+#include "core/language/language_manager.hpp"
 
 namespace gw {
 
@@ -20,6 +21,14 @@ Picture UnitFigure(ArmiesType type, int id) {
 
 Picture UnitPortrait(ArmiesType type, int id) {
     return UnitPicture("portraits", type, id);
+}
+
+TextData UnitNameWord(ArmiesType type, int id) {
+    return {type == ArmiesType::heavyTank ? "tank name" : "soldier name", std::to_string(id)};
+}
+
+std::string UnitName(ArmiesType type, int id) {
+    return LanguageManager::Translate(UnitNameWord(type, id));
 }
 
 LevelCard TankRarity(int id) {

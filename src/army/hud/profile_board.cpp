@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "army/barrack/heavy_tank_star_view.hpp"
+#include "army/barrack/unit_look.hpp"
 #include "army/roster/battle_data_manager.hpp"
 #include "army/units/armies_battle_field_control.hpp"
 #include "core/language/change_text_language_control.hpp"
@@ -22,11 +23,10 @@ void ProfileBoard::OnCreate() {
     Find<Button>("avaBtn")->SetOnClick(this, &ProfileBoard::OnClickProfileCharacter);
 }
 
-ProfileBoard::Profile ProfileBoard::OfUnit(const ArmiesBattleFieldControl& unit, std::string_view family, int level,
-                                           int tier) {
+ProfileBoard::Profile ProfileBoard::OfUnit(const ArmiesBattleFieldControl& unit, ArmiesType type, int level, int tier) {
     const ArmiesBaseStats& stats = unit.Stats();
-    return {.portrait = fmt::format("portraits/{}/{}", family, stats.id),
-            .name = stats.nameArmy,
+    return {.portrait = fmt::format("portraits/{}/{}", type == ArmiesType::heavyTank ? "tank" : "soldier", stats.id),
+            .name = UnitName(type, stats.id),
             .level = level,
             .rank = tier,
             .attack = AttackTexts(stats.damage, stats.attackSpeed, stats.critRate, stats.critCoeff)};
@@ -35,18 +35,18 @@ ProfileBoard::Profile ProfileBoard::OfUnit(const ArmiesBattleFieldControl& unit,
 void ProfileBoard::ViewSoliderProfile(const ArmiesBattleFieldControl& solider) {
     // A type that is being summoned for the first time is still locked.
     const int level = std::max(BattleDataManager::Instance->data->listUpgradedSolidersLevel[solider.Id()], 0);
-    Show(OfUnit(solider, "soldier", level, solider.Id()));
+    Show(OfUnit(solider, ArmiesType::solider, level, solider.Id()));
 }
 
 void ProfileBoard::ViewHeavyTankProfile(const ArmiesBattleFieldControl& tank) {
     const HeavyTankData& saved = *BattleDataManager::Instance->data->listHeavyTanksData.at(tank.Order());
-    Show(OfUnit(tank, "tank", saved.level, saved.tier));
+    Show(OfUnit(tank, ArmiesType::heavyTank, saved.level, saved.tier));
 }
 
 void ProfileBoard::ViewZombieProfile(const ZombieBattleFieldControl& zombie) {
     const BaseZombiesStats& stats = zombie.Stats();
     Show({.portrait = fmt::format("portraits/zombie/{}", stats.id),
-          .name = stats.nameZombie,
+          .name = BaseZombiesStats::ShownName(stats.id),
           .level = zombie.Data().level,
           .rank = static_cast<int>(zombie.Data().zombieSize) * rankPerZombieSize,
           .attack = AttackTexts(stats.damage, stats.attackSpeed, stats.critRate, stats.critCoeff),

@@ -8,6 +8,8 @@
 
 namespace gw {
 
+enum class ArmiesType;
+
 class ArmiesBattleFieldControl;
 class ZombieBattleFieldControl;
 
@@ -33,7 +35,7 @@ private:
         std::optional<std::array<std::string, 2>> body;
     };
 
-    static Profile OfUnit(const ArmiesBattleFieldControl& unit, std::string_view family, int level, int tier);
+    static Profile OfUnit(const ArmiesBattleFieldControl& unit, ArmiesType type, int level, int tier);
     void Show(const Profile& profile);
     void OnClickProfileCharacter();
 };

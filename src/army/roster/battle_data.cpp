@@ -17,6 +17,10 @@ void BattleData::Check() const {
     for (const int id : listOrderSolidersInBattle) RequireInRange("a soldier id", id, emptyPlace, soliderKindCount - 1);
 
     RequireInRange("slotHeavyTanks", slotHeavyTanks, 0, maxHeavyTankSlot);
+    RequireCount("currentBonusSoldier", currentBonusSoldier);
+    RequireCount("currentStackSoldier", currentStackSoldier);
+    RequireCount("tankRecruited", tankRecruited);
+    Require(luckyPoint >= 0, "luckyPoint must be 0 or more");
     Require(std::ssize(listOrderHeavyTanksInBattle) <= slotHeavyTanks, "the team has too many tanks");
     for (const int order : listOrderHeavyTanksInBattle) {
         Require(order >= 0 && order < std::ssize(listHeavyTanksData), "the team has a tank that is not owned");

@@ -5,6 +5,7 @@
 
 #include "army/stats/army_stats.hpp"
 #include "backend/game_data/cloud_common_data.hpp"
+#include "core/language/language_manager.hpp"
 #include "core/number/saturating.hpp"
 #include "core/toolbox/master.hpp"
 
@@ -22,6 +23,10 @@ const BaseZombiesStats* FindKind(const std::vector<Stats>& table, int id) {
 void BasicDataZombie::Check() const {
     RequireInRange("id", id, 0, zombieKindCount - 1);
     RequireInRange("level", level, 0, maxStoredLevel);
+}
+
+std::string BaseZombiesStats::ShownName(int id) {
+    return LanguageManager::Translate({"zombie name", std::to_string(id)});
 }
 
 const BaseZombiesStats& BaseZombiesStats::OfKind(int id) {

@@ -76,7 +76,8 @@ struct BaseZombiesStats {
     /// The stats with which a zombie fights at a difficulty of 0, 1 or 2.
     static BaseZombiesStats Scaled(const BasicDataZombie& zombie, int levelOfDifficult = 0);
     static ZombieType CheckZombieType(int id);
-    static const std::string& GetNameZombie(int id) { return OfKind(id).nameZombie; }
+    /// The name that the player reads, from the language table by the kind's id.
+    static std::string ShownName(int id);
     /// What a difficulty multiplies stats and power by: 1, 10 or 20.
     static int PowerLevelCoeff(int levelOfDifficult);
     /// The power figure, before difficulty.

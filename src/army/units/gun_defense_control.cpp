@@ -37,6 +37,12 @@ void GunDefenseControl::OnCreate() {
     stats = GameData().gunStats;
     totalBullet = stats.totalBullet;
     BattleFieldControl::OnEndGame.Subscribe(this, &GunDefenseControl::SetOffGun);
+    OnRunOutOfBullet.Subscribe(this, &GunDefenseControl::SetOffGun);
+}
+
+void GunDefenseControl::SetTotalBullet(int value) {
+    if (value == 0) OnRunOutOfBullet.Raise();
+    totalBullet = value;
 }
 
 void GunDefenseControl::SetupGunDefense() {
@@ -52,9 +58,9 @@ Task GunDefenseControl::Open() {
     co_await TweenManager::TweenMoveAnchorTimeY(gun, 0, stepSeconds, Clock::Game);
     crosshair->SetActive(true);
 
+    // The last shot closes the gun; only a gun without bullets gets here.
     while (totalBullet > 0) co_await Fire();
     OnRunOutOfBullet.Raise();
-    SetOffGun();
 }
 
 Task GunDefenseControl::Fire() {
@@ -81,7 +87,7 @@ Task GunDefenseControl::Fire() {
 
 void GunDefenseControl::Shoot() {
     MusicManager::PlaySound("battle_shot_gatling", {.ignoreIfPlaying = true});
-    --totalBullet;
+    SetTotalBullet(totalBullet - 1);
     ArmiesBattleFieldManager::Instance->AttackZombie({.weapon = Weapon::OfDefenseGun(),
                                                       .damage = stats.damage,
                                                       .bulletSpeed = stats.bulletSpeed,

@@ -12,6 +12,8 @@ public:
 
     void SetupGunDefense();
     int TotalBullet() const { return totalBullet; }
+    /// Raises OnRunOutOfBullet when the count becomes 0, before it is stored.
+    void SetTotalBullet(int value);
 
 protected:
     void OnCreate() override;

@@ -5,6 +5,7 @@
 #include "backend/cloud/service_call.hpp"
 #include "backend/game_data/game_data_module.hpp"
 #include "core/app/game_controller.hpp"
+#include "core/app/online.hpp"
 #include "core/app/version.hpp"
 #include "core/data/record_json.hpp"
 #include "core/toolbox/debug_manager.hpp"
@@ -91,6 +92,17 @@ Task PullSourceManager::PullCommonData() {
 
     AfterPullCommonDataDone.Raise();
     isPullCommonData = true;
+}
+
+std::optional<std::string> PullSourceManager::DamagedShippedFile() {
+    try {
+        CloudCommonData::LoadShipped(Engine::GetDevice().AssetsFolder());
+    } catch (const DataError& error) {
+        fmt::print(stderr, "goldwall: {} cannot be used: {}\n", CloudCommonData::shippedFileName, error.what());
+        return std::string(CloudCommonData::shippedFileName);
+    }
+    online::EmbeddedControl* services = Online().Embedded();
+    return services ? services->DamagedShippedFile() : std::nullopt;
 }
 
 Task PullSourceManager::PullModules() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
     /// Loads the shipped game data and replaces each module of which the database has another version. A module that
     /// cannot be had stays as shipped. Does nothing the second time.
     static Task PullCommonData();
+    /// The name of a shipped file that the game or its embedded services cannot use, or nothing. The reason goes to
+    /// the standard error.
+    static std::optional<std::string> DamagedShippedFile();
 
 protected:
     void Configure(const Attributes& attributes) override;

@@ -38,7 +38,7 @@ void CheckZombies(const CloudCommonData& data) {
 }  // namespace
 
 CloudCommonData CloudCommonData::LoadShipped(const std::filesystem::path& assetsFolder) {
-    return JsonHelper::LoadJson<CloudCommonData>(assetsFolder / "Data/common_data");
+    return JsonHelper::LoadJson<CloudCommonData>((assetsFolder / "Data" / shippedFileName).replace_extension());
 }
 
 void CloudCommonData::Check() const {

@@ -89,6 +89,8 @@ struct CloudCommonData {
     int timePerMess = 0;   ///< Seconds between two messages.
     int stickerPrice = 0;  ///< Diamonds for a page.
 
+    /// The file of the copy that ships with the game, in the assets' "Data" folder.
+    static constexpr std::string_view shippedFileName = "common_data.json";
     /// Loads and checks the copy that ships with the game. Throws DataError.
     static CloudCommonData LoadShipped(const std::filesystem::path& assetsFolder);
 

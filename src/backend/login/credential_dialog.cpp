@@ -53,6 +53,10 @@ void CredentialDialog::OnCreate() {
     confirmBtn = Find<Button>("confirmBtn");
     nameInput->OnSubmit.Subscribe(this, [this] { passwordInput->Focus(); });
     passwordInput->OnSubmit.Subscribe(this, &CredentialDialog::Submit);
+    // A complaint belongs to what was sent; an edit of either field answers it.
+    for (InputField* input : {nameInput.Get(), passwordInput.Get()}) {
+        input->OnValueChanged.Subscribe(this, [this] { ShowError({}); });
+    }
     confirmBtn->SetOnClick(this, &CredentialDialog::Submit);
 }
 

@@ -44,7 +44,11 @@ struct UserAssetData {
         field("isNoAds", &UserAssetData::isNoAds);
         field("listExchangedGiftCode", &UserAssetData::listExchangedGiftCode);
     }
-    void Check() const { RequireInRange("level", level, 0, maxStoredLevel); }
+    void Check() const {
+        RequireInRange("level", level, 0, maxStoredLevel);
+        RequireCount("energyTime", energyTime);
+        RequireCount("changeUserNameTimes", changeUserNameTimes);
+    }
 };
 
 }  // namespace gw

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "backend/cloud/cloud_manager.hpp"
+#include "backend/cloud/pull_source_manager.hpp"
 #include "core/app/online.hpp"
 #include "core/media/video_player_manager.hpp"
 #include "core/save/local_data_manager.hpp"
@@ -47,6 +48,10 @@ void GameController::Configure(const Attributes& attributes) {
 }
 
 void GameController::OnStart() {
+    // Without its shipped data neither the game nor its embedded services can start, and only a new copy helps.
+    if (const std::optional<std::string> damaged = PullSourceManager::DamagedShippedFile()) {
+        return LoadSceneManager::ShowDamagedFiles(*damaged);
+    }
     FetchFirstTime();
 }
 

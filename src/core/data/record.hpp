@@ -35,8 +35,16 @@ inline void Require(bool condition, std::string_view complaint) {
 /// Throws a DataError naming the field unless `low <= value <= high`.
 void RequireInRange(std::string_view field, int value, int low, int high);
 
+/// Throws a DataError naming the field if a count or a number of seconds is below 0.
+void RequireCount(std::string_view field, int value);
+/// The same for each of a list.
+template <class Values>
+void RequireCount(std::string_view field, const Values& values) {
+    for (const int value : values) RequireCount(field, value);
+}
+
 /// Far above any level that play can reach. Prices take one step of growth per level, so levels must be bounded.
-constexpr int maxStoredLevel = 10'000;
+constexpr int maxStoredLevel = 9'999;
 
 /// The place of an enum value in the tables that it indexes.
 template <class Enum>

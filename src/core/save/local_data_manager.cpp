@@ -80,6 +80,7 @@ void LocalDataManager::SetAllLocalDatas(const LocalData& data) {
 void LocalDataManager::InstallRecords(const PlayerRecords& records) {
     OwedReward::DropAll();
     ForEachOwner(records, [](const auto& record, auto& owned) { owned = record; });
+    isInstalled = true;
 }
 
 LocalData LocalDataManager::Gather() {

@@ -18,6 +18,8 @@ public:
     /// The account that the local records belong to.
     static inline std::string localUserId;
     static inline std::string localUserName;
+    /// The managers hold records, as they do from the reading of the file on; before, there is nothing to gather.
+    static inline bool isInstalled = false;
 
     /// Reads the file. One that is missing, or damaged and therefore set aside, gives a new player's game.
     static void InitLocalData();

@@ -1,6 +1,7 @@
 #include "core/scenes/load_scene_manager.hpp"
 
 #include "core/app/version.hpp"
+#include "core/language/change_text_language_control.hpp"
 #include "core/save/owed_reward.hpp"
 #include "core/toolbox/routines.hpp"
 #include "core/toolbox/tween_manager.hpp"
@@ -23,7 +24,8 @@ void LoadSceneManager::OnCreate() {
     networkPanel = Find("networkPanel");
     loadingEffect = Find<PictureVisual>("loadingEffect");
     Find<Button>("exitBtn")->SetOnClick(this, Engine::Quit);
-    Find<Text>("versionText")->SetText(appVersion);
+    versionText = Find<Text>("versionText");
+    versionText->SetText(appVersion);
 }
 
 void LoadSceneManager::LoadScene(SceneName scene, LoadBackground background, bool isFade, Action onDone) {
@@ -73,6 +75,8 @@ void LoadSceneManager::AnimFadeIn() {
 }
 
 void LoadSceneManager::AnimFadeOut() {
+    // The scene's own bar may stand where the version does, and the two would show through each other.
+    versionText->SetActive(false);
     TweenManager::TweenOpacity(loadScenePanel, 0, fadeSeconds).OnComplete(SetoffBg);
 }
 
@@ -81,6 +85,7 @@ void LoadSceneManager::SetBg(LoadBackground background) {
     Tween::KillAll(self.loadScenePanel);
     self.loadScenePanel->opacity = 1;
     self.loadScenePanel->SetActive(true);
+    self.versionText->SetActive(true);
     self.type1->SetActive(background == LoadBackground::First);
     self.type2->SetActive(background == LoadBackground::Second);
     if (self.effectCorou.IsRunning()) return;
@@ -96,6 +101,14 @@ void LoadSceneManager::SetoffBg() {
 
 void LoadSceneManager::ShowNetworkPanel(bool show) {
     Instance->networkPanel->SetActive(show);
+}
+
+void LoadSceneManager::ShowDamagedFiles(std::string file) {
+    ShowNetworkPanel(true);
+    Instance->Find("unreachableText")->SetActive(false);
+    auto* damaged = Instance->Find<ChangeTextLanguageControl>("damagedText");
+    damaged->SetText({"general", "files damaged", {std::move(file)}});
+    damaged->SetActive(true);
 }
 
 }  // namespace gw

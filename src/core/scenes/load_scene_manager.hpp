@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "core/scenes/scene_name.hpp"
 #include "platform/engine/scene/component.hpp"
@@ -8,6 +9,7 @@
 namespace gw {
 
 class PictureVisual;
+class Text;
 
 /// Which illustration the loading panel shows.
 enum class LoadBackground { None, First, Second };
@@ -37,6 +39,8 @@ public:
     static void SetoffBg();
     /// Says that the server cannot be reached, and offers to exit.
     static void ShowNetworkPanel(bool show);
+    /// Says, in that panel and for good, that the game must be installed again because this file is damaged.
+    static void ShowDamagedFiles(std::string file);
 
 protected:
     void OnCreate() override;
@@ -60,6 +64,8 @@ private:
     Handle<Object> type2;
     Handle<Object> networkPanel;
     Handle<PictureVisual> loadingEffect;
+    /// Shown while the panel covers the screen, and not while it fades out.
+    Handle<Text> versionText;
     TaskHandle effectCorou;
 };
 

@@ -60,11 +60,7 @@ DateTime WorldClockManager::GetCurrentDateTime() {
 }
 
 void WorldClockManager::SetupTimeData() {
-    // A sign-in can come hours after the time was fetched.
-    const Date now = GetCurrentTime();
-    startOfflineTime += Date::SecondBetweenToDate(now, startOnlineTime);
-    startOnlineTime = now;
-
+    // The counters and the time away end at the fetched time, however long the sign-in took since.
     ClockData& data = *Instance->data;
     days = data.CountDays(startOnlineTime);
     data.firstTimeOfLastDay = startOnlineTime;

@@ -54,7 +54,12 @@ struct TechsData {
         field("numberSpinSlotMachine", &TechsData::numberSpinSlotMachine);
         field("cdPackageVR", &TechsData::cdPackageVR);
     }
-    void Check() const { RequireInRange("freeTurnsToSpin", freeTurnsToSpin, 0, freeReachableTurnsSpin); }
+    void Check() const {
+        RequireInRange("freeTurnsToSpin", freeTurnsToSpin, 0, freeReachableTurnsSpin);
+        RequireCount("cooldownSpinMachineTime", cooldownSpinMachineTime);
+        RequireCount("numberSpinSlotMachine", numberSpinSlotMachine);
+        RequireCount("cdPackageVR", cdPackageVR);
+    }
 };
 
 /// The most that the running cards of one type can do together.

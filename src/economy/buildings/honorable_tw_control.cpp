@@ -28,11 +28,9 @@ void HonorableTwControl::OnCreate() {
 
 void HonorableTwControl::OnStart() {
     Button* gogoBtn = Find<Button>("gogoBtn");
-    if (GameController::feedBack.empty()) {
-        gogoBtn->picture = gogoBtn->disabledPicture;
-    } else {
-        NoticeEffectManager::SetHighlight(gogoBtn->GetObject());
-    }
+    // Without a form to open, the button stays grey and answers nothing.
+    gogoBtn->interactable = !GameController::feedBack.empty();
+    if (gogoBtn->interactable) NoticeEffectManager::SetHighlight(gogoBtn->GetObject());
 }
 
 void HonorableTwControl::OpenPanel(bool anim) {

@@ -67,7 +67,12 @@ void GoldFactoryControl::OnUpdate() {
     overlay->ShowCycle(production->CycleFill());
     if (!product) return;
     overlay->ShowProduct(*production, *product);
-    if (GoldMineControl::IsAutoCollect()) OnClickGetProduct();
+    if (GoldMineControl::IsAutoCollect()) return OnClickGetProduct();
+    GoldMineControl::OnProductWaiting.Raise(this);
+}
+
+Button* GoldFactoryControl::Bubble() const {
+    return overlay->productCapacityObj;
 }
 
 void GoldFactoryControl::OnClickGetProduct() {

@@ -8,6 +8,7 @@
 namespace gw {
 
 class AnimBuildTwControl;
+class Button;
 class FactoryLook;
 class FactoryOverlay;
 
@@ -36,6 +37,9 @@ public:
 
     /// Adds levels that have been paid for.
     void UpgradeLine(FactoryLine line, int levels);
+
+    /// The bubble of its products, whose tap collects them.
+    Button* Bubble() const;
 
     void OnClickGetProduct();
     /// Opens the sheet that sells this site.

@@ -17,6 +17,8 @@ class GoldMineControl : public Singleton<GoldMineControl> {
 public:
     /// A factory that has just been bought starts to run.
     static inline Event<> OnHasNewFactory;
+    /// A factory has put a product into its bubble, which waits for a tap.
+    static inline Event<GoldFactoryControl*> OnProductWaiting;
     /// It has been started, or has run out. Resuming on arrival raises nothing.
     static inline Event<bool> OnAutoCollect;
     /// With the seconds left.

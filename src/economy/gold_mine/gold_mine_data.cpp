@@ -80,6 +80,7 @@ int GoldFactoryData::MineCoeffTerm() const {
 void GoldFactoryData::Check() const {
     RequireInRange("tier", tier, 0, factoryTierCount - 1);
     for (const int level : upgradedNumber) RequireInRange("a level", level, 0, maxStoredLevel);
+    RequireCount("currentCapacity", currentCapacity);
 }
 
 int GoldMineData::MinTier() const {

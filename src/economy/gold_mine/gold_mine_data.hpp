@@ -75,7 +75,10 @@ struct GoldMineData {
         field("listGoldFactory", &GoldMineData::listGoldFactory);
         field("autoCollectTime", &GoldMineData::autoCollectTime);
     }
-    void Check() const { RequireInRange("the number of factories", NumberFactory(), 1, factorySlotCount); }
+    void Check() const {
+        RequireInRange("the number of factories", NumberFactory(), 1, factorySlotCount);
+        RequireCount("autoCollectTime", autoCollectTime);
+    }
 };
 
 }  // namespace gw

@@ -39,11 +39,12 @@ void OnlEventsManager::InitWindows() {
 }
 
 void OnlEventsManager::InitAllEvents() {
-    for (OnlEvent* event : AllEvents()) Evaluate(*event);
-    InitMinTimeEvent();
+    // The countdowns' first ticks come before the pick, so the home countdown shows the count after the next tick.
     for (OnlEvent* event : AllEvents()) {
+        Evaluate(*event);
         if (event->IsActive()) RunCountdown(*event);
     }
+    InitMinTimeEvent();
     OnInitEventDone.Raise();
 }
 

@@ -47,6 +47,8 @@ void RedeemGiftCodeDialog::OnCreate() {
     checkGiftCodeText = Find<ChangeTextLanguageControl>("checkGiftCodeText");
     Find<Button>("exchangeBtn")->SetOnClick(this, &RedeemGiftCodeDialog::OnClickExchangeBtn);
     giftCodeInput->OnSubmit.Subscribe(this, &RedeemGiftCodeDialog::OnClickExchangeBtn);
+    // A refusal answers the code that was sent, not the one being typed.
+    giftCodeInput->OnValueChanged.Subscribe(this, [this] { checkGiftCodeText->SetActive(false); });
     SettingDialog::Instance->redeemBtn->SetOnClick(
         this, [] { Dialog::OnClickCloseDialog([] { Dialog::OpenRedeemGiftCodeDialog(); }); });
     MainMenuControl::OnInitScene.Subscribe(this, [] { ShowBadge(!GiftCodeManager::ListUnuseGiftCodes().empty()); });
@@ -83,9 +85,9 @@ void RedeemGiftCodeDialog::OnClickExchangeBtn() {
 
 void RedeemGiftCodeDialog::Refuse(const std::string& errorKey) {
     MusicManager::PlaySound("sfx_pave");
+    giftCodeInput->SetText("");
     checkGiftCodeText->SetText({"general", errorKey});
     checkGiftCodeText->SetActive(true);
-    giftCodeInput->SetText("");
 }
 
 }  // namespace gw

@@ -32,7 +32,12 @@ struct NoelWheelData {
         field("snowFlakesPoint", &NoelWheelData::snowFlakesPoint);
         field("spinTime", &NoelWheelData::spinTime);
     }
-    void Check() const { RequireInRange("snowFlakesPoint", snowFlakesPoint, 0, snowFlakePointsMax); }
+    void Check() const {
+        RequireInRange("snowFlakesPoint", snowFlakesPoint, 0, snowFlakePointsMax);
+        RequireCount("totalPoint", totalPoint);
+        RequireCount("currentPoint", currentPoint);
+        RequireCount("spinTime", spinTime);
+    }
 };
 
 /// The player's saved progress in timed events.

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/record.hpp"
+
 namespace gw {
 
 enum class DailyMissionName {
@@ -66,6 +68,11 @@ struct DailyMissionData {
         field("timeDailyMissionRemaining", &DailyMissionData::timeDailyMissionRemaining);
         field("currentDailyMissionValue", &DailyMissionData::currentDailyMissionValue);
         field("numberDailyMissionPassed", &DailyMissionData::numberDailyMissionPassed);
+    }
+    void Check() const {
+        RequireCount("timeDailyMissionRemaining", timeDailyMissionRemaining);
+        RequireCount("currentDailyMissionValue", currentDailyMissionValue);
+        RequireCount("numberDailyMissionPassed", numberDailyMissionPassed);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "events/gift_store/gift_store_control.hpp"
 #include "events/gift_store/tech_gift_control.hpp"
 #include "events/treasure/lucky_treasure_control.hpp"
+#include "missions/mission_data_manager.hpp"
 #include "platform/engine/canvas/slider.hpp"
 #include "social/worldmap/search_world_map_panel.hpp"
 #include "ui/home/fast_menu.hpp"
@@ -33,6 +34,22 @@ void LeadInto(Guide& guide, BuildingType type, Action next = {}) {
 }
 
 }  // namespace
+
+void MainMissionContent::OnCreate() {
+    GoldMineControl::OnHasNewFactory.Subscribe(this, [this] {
+        // The first chapter ends with the first factory built.
+        if (MissionDataManager::Instance->mainData->currentMainMissionChapter == 0) isCollectDue = true;
+    });
+    GoldMineControl::OnProductWaiting.Subscribe(this, &MainMissionContent::CollectGuide);
+}
+
+void MainMissionContent::CollectGuide(GoldFactoryControl* factory) {
+    // Another guide is under way, and the next product will come soon enough.
+    if (!isCollectDue || Guide::IsGuiding()) return;
+    Button* bubble = factory->Bubble();
+    // A ring of its own, as on the map: the bubble is smaller than the finger.
+    collect.PointOnMap(bubble->GetObject()).EndOn(bubble->OnClick, [this] { isCollectDue = false; });
+}
 
 bool MainMissionContent::HasGuide(MissionTask task) {
     if (task.kind == MissionKind::buildFactory) return GoldFactoryDataManager::NumberFactory() < factorySlotCount;
@@ -91,7 +108,7 @@ void MainMissionContent::Go(DailyMissionName kind) {
 
 void MainMissionContent::BuildGuide(const Component* site) {
     if (!site) return;
-    building.PointInCity(site->GetObject()).EndOn(BotViewPanel::OnOpen);
+    building.PointInCity(site->GetObject(), true).EndOn(BotViewPanel::OnOpen);
     OnBuildConstructionMission.Raise();
 }
 

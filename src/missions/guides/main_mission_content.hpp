@@ -10,6 +10,7 @@
 namespace gw {
 
 class Button;
+class GoldFactoryControl;
 
 /// Where the missions' Go buttons lead in the home scene. The guides listen to the screens that they pass through.
 class MainMissionContent : public Singleton<MainMissionContent> {
@@ -27,8 +28,13 @@ public:
     /// For the world map as it starts: finds the camp that the player was sent for. False if there is none.
     static bool KillZombiesGuide3();
 
+protected:
+    void OnCreate() override;
+
 private:
     void BuildGuide(const Component* site);
+    /// The first factory that a player builds shows where its products are taken: the bubble, not the building.
+    void CollectGuide(GoldFactoryControl* factory);
     void UpgradeLineGuide(int line);
     void UpgradeTierGuide(int tier);
     void UpgradeFactoryGuide(int slot, Button* button);
@@ -39,6 +45,9 @@ private:
     void TechGuide(Button* button);
     void EarnFreeTurnGuide();
     void KillZombiesGuide(int level);
+
+    /// From the first factory that a player builds until the first bubble that the finger shows is tapped.
+    bool isCollectDue = false;
 
     /// Carried over to the world map.
     static inline std::optional<int> currentLevelZombie;
@@ -53,6 +62,7 @@ private:
     Guide tech{this};
     Guide freeTurn{this};
     Guide zombies{this};
+    Guide collect{this};
 };
 
 }  // namespace gw

@@ -29,7 +29,10 @@ struct MainMissionData {
         field("isGetMainMissionReward", &MainMissionData::isGetMainMissionReward);
         field("isShowMainMissionReward", &MainMissionData::isShowMainMissionReward);
     }
-    void Check() const { RequireInRange("currentMainMissionChapter", currentMainMissionChapter, 0, chapterCount); }
+    void Check() const {
+        RequireInRange("currentMainMissionChapter", currentMainMissionChapter, 0, chapterCount);
+        RequireCount("currentMainMissionValue", currentMainMissionValue);
+    }
 };
 
 /// The targets and reward packages of one chapter, by task.

@@ -81,6 +81,7 @@ void MainMissionManager::OnStart() {
     MissionDataManager::OnMainMissionChangeValue.Subscribe(this, &MainMissionManager::Refresh);
     LanguageManager::OnChangeLanguage.Subscribe(this, &MainMissionManager::Refresh);
     MainMissionContent::OnBuildConstructionMission.Subscribe(this, &MainMissionManager::ActionOnDoMission);
+    Guide::OnGuiding.Subscribe(this, &MainMissionManager::OnGuiding);
 
     // The last visit may have ended while the chapter's cards were being shown, or just before.
     if (data->isShowMainMissionReward) data->MoveToNextChapter();
@@ -189,8 +190,16 @@ void MainMissionManager::ActionOnDoMission() {
     repeatPointerCorou = StartTask(Master::WaitAndDoIE(pointerPauseSeconds, [this] { ShowPointer(); }));
 }
 
+void MainMissionManager::OnGuiding(bool isOn) {
+    UIMainMenuControl::Instance->HoldHints(isOn);
+    if (!isOn) return ActionOnDoMission();
+    NoticeEffectManager::SetOffFingerPointerCV(QuickMissionBtn());
+    repeatPointerCorou.Stop();
+}
+
 void MainMissionManager::ShowPointer() {
-    if (data->currentMainMissionChapter == 0) NoticeEffectManager::SetFingerPointerCV(QuickMissionBtn());
+    if (data->currentMainMissionChapter == 0 && !Guide::IsGuiding())
+        NoticeEffectManager::SetFingerPointerCV(QuickMissionBtn());
 }
 
 }  // namespace gw

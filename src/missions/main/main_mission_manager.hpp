@@ -39,6 +39,8 @@ private:
     /// The finger that brings a new player back to the bar throughout the first chapter.
     void ActionOnDoMission();
     void ShowPointer();
+    /// One finger at a time: the bar's finger and the home screen's hints make way for a guide.
+    void OnGuiding(bool isOn);
 
     /// The record as it was on arrival: one that replaces it meanwhile belongs to the next visit.
     std::shared_ptr<MainMissionData> data;

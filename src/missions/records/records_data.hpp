@@ -32,6 +32,9 @@ struct RecordsData {
     }
     void Check() const {
         for (const int rank : recordRanks) RequireInRange("a rank", rank, noRank, ranksPerRecord - 1);
+        RequireCount("upgradeFactoryTimes", upgradeFactoryTimes);
+        RequireCount("upgradeTankTimes", upgradeTankTimes);
+        RequireCount("luckyWinTimes", luckyWinTimes);
     }
 };
 

@@ -1,6 +1,9 @@
 #include "platform/device/audio_output.hpp"
 
+#include <cstdio>
+
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include "platform/device/sdl.hpp"
 
@@ -11,6 +14,9 @@ constexpr int sampleRate = 44100;
 /// The mixer wakes once a buffer even while silent: a shorter one costs 1% of a core in the background.
 constexpr int bufferSamples = 2048;
 constexpr int channelCount = 64;
+
+/// ALSA would explain each failed attempt to find a card on the standard error; the game says it once, its own way.
+void IgnoreSoundDriverComplaint(const char*, int, const char*, int, const char*, ...) {}
 
 int ToMixVolume(float loudness) {
     return static_cast<int>(std::lround(loudness * MIX_MAX_VOLUME));
@@ -91,9 +97,11 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenLoudspeaker(const std::filesystem::path& assetsFolder) {
+    snd_lib_error_set_handler(IgnoreSoundDriverComplaint);
     try {
         return std::make_unique<Loudspeaker>(assetsFolder);
     } catch (const Error&) {
+        std::fputs("goldwall: there is no sound device, so the game plays without sound\n", stderr);
         return std::make_unique<AudioOutput>();
     }
 }

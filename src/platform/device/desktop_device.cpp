@@ -91,6 +91,8 @@ private:
     }
 
     void HandleWindow(const SDL_WindowEvent& event) {
+        // Whether it was uncovered, resized, shown again or only focused, the next frame is drawn whole.
+        GetRenderer().Invalidate();
         switch (event.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
                 SetInBackground(true);

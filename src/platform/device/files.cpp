@@ -29,13 +29,15 @@ std::error_code WriteAll(int descriptor, std::string_view bytes) {
         if (written < 0 && errno != EINTR) return LastError();
         if (written > 0) bytes.remove_prefix(written);
     }
-    return fsync(descriptor) == 0 ? std::error_code() : LastError();
+    return {};
 }
 
-std::error_code WriteToDisk(const fs::path& file, std::string_view contents) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly);
+/// Opens a file that only its user may read, writes all of `bytes` and closes it, syncing first if asked.
+std::error_code WriteOwnFile(const fs::path& file, int flags, std::string_view bytes, bool sync) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, ownerOnly);
     if (descriptor < 0) return LastError();
-    const std::error_code error = WriteAll(descriptor, contents);
+    std::error_code error = WriteAll(descriptor, bytes);
+    if (!error && sync && fsync(descriptor) != 0) error = LastError();
     return close(descriptor) != 0 && !error ? LastError() : error;
 }
 
@@ -74,7 +76,7 @@ std::error_code WriteFileAtomically(const fs::path& file, std::string_view conte
     if (error) return error;
 
     const fs::path temporary = file.string() + ".tmp";
-    error = WriteToDisk(temporary, contents);
+    error = WriteOwnFile(temporary, O_TRUNC, contents, true);
     if (!error) fs::rename(temporary, file, error);
     if (error) {
         unlink(temporary.c_str());
@@ -82,6 +84,10 @@ std::error_code WriteFileAtomically(const fs::path& file, std::string_view conte
     }
     SyncFolder(folder);
     return {};
+}
+
+std::error_code AppendToFile(const fs::path& file, std::string_view line) {
+    return WriteOwnFile(file, O_APPEND, line, false);
 }
 
 std::optional<fs::path> SetAside(const fs::path& file) {
@@ -126,6 +132,8 @@ std::string LoadDeviceId(const fs::path& dataFolder) {
 FolderLock::FolderLock(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
+    // It holds the account's token and id, so it is closed to others however it was made.
+    if (!error) fs::permissions(folder, fs::perms::owner_all, error);
     if (!error) {
         descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, ownerOnly);
         if (descriptor < 0) error = LastError();

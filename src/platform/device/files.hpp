@@ -15,6 +15,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// Returns the reason if it failed.
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
+/// Adds to the end of a file, making it, if need be, readable by its user only. Not synced: for logs.
+[[nodiscard]] std::error_code AppendToFile(const std::filesystem::path& file, std::string_view line);
+
 /// Renames a damaged file to a free name beside it, so that nothing overwrites it. Returns that name.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
 

@@ -27,6 +27,7 @@ public:
 
     glm::ivec2 Size() const override { return {side, height}; }
     void Paint(const Upload& upload, bool blank) override;
+    bool HasChanges() const override { return painted < glyphs.size(); }
 
 private:
     struct Shelf {

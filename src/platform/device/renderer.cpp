@@ -1,5 +1,6 @@
 #include "platform/device/renderer.hpp"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -146,15 +147,31 @@ void Renderer::Attach(Window& target) {
 
 void Renderer::ReloadAll() {
     for (Slot& slot : slots) slot.texture.reset();
+    shown.Forget();
 }
 
-void Renderer::Present(const DrawList& list) {
-    if (!window || !window->IsOnDisplay()) return;
+bool Renderer::Present(const DrawList& list) {
+    if (!window) return false;
+    const bool halvesChange = window->WantsHalves() != halvesWanted;
+    if (!halvesChange && !HasNewTexels(list) && !shown.Differs(list, window->PixelDensity())) return false;
     Draw(list);
     window->Show();
+    shown.Keep(list);
+    ++presentCount;
+    return true;
+}
+
+bool Renderer::HasNewTexels(const DrawList& list) const {
+    return std::ranges::any_of(list.Batches(), [this](const DrawList::Batch& batch) {
+        const Slot& slot = slots[batch.texture];
+        if (!slot.texture) return slot.source || !slot.file.empty();
+        return slot.source && slot.source->HasChanges();
+    });
 }
 
 void Renderer::SaveScreenshot(const DrawList& list, const std::filesystem::path& file) {
+    // The back buffer no longer holds what the window shows.
+    shown.Forget();
     Draw(list);
     SavePng(window->ReadPixels(), file);
 }

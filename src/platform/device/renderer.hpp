@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/device/draw_list.hpp"
+#include "platform/device/shown_frame.hpp"
 
 namespace gw::device {
 
@@ -28,8 +29,12 @@ public:
 
     /// Gives the graphics card what a frame needs, as drawing it does first. Needs a window.
     void PrepareTextures(const DrawList& list);
-    /// Shows a frame, over black.
-    void Present(const DrawList& list);
+    /// Shows a frame, over black, unless the window shows the same picture already. Says whether it showed it.
+    bool Present(const DrawList& list);
+    /// The window's picture was lost, uncovered or resized: the next frame is shown, whatever it holds.
+    void Invalidate() { shown.Forget(); }
+    /// How many frames have been shown.
+    int PresentCount() const { return presentCount; }
 
     /// For pictures that change, such as the glyph atlas or a video. The source must outlive its texture.
     TextureId AddTexture(TextureSource& source);
@@ -48,6 +53,8 @@ private:
     void Draw(const DrawList& list);
     void LoadMissingFiles(const DrawList& list);
     void Paint(Slot& slot);
+    /// Whether a texture that the frame draws has pixels that the window has not been given.
+    bool HasNewTexels(const DrawList& list) const;
 
     std::filesystem::path assetsFolder;
     std::vector<Slot> slots;
@@ -56,6 +63,8 @@ private:
     /// Whether the textures of files were made from their halves, for the window's size when they were made.
     bool halvesWanted = false;
     std::vector<DrawList::Vertex> batchVertices;
+    ShownFrame shown;
+    int presentCount = 0;
 };
 
 }  // namespace gw::device

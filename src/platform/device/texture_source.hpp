@@ -33,6 +33,8 @@ public:
     virtual glm::ivec2 Size() const = 0;
     /// Hands over what has changed since the last call, or all there is if the texture is `blank`.
     virtual void Paint(const Upload& upload, bool blank) = 0;
+    /// Whether `Paint` would hand over anything now to a texture that is not blank.
+    virtual bool HasChanges() const = 0;
 };
 
 }  // namespace gw::device

@@ -57,6 +57,8 @@ public:
 
     glm::ivec2 Size() const override { return {info.pic_width, info.pic_height}; }
 
+    bool HasChanges() const override { return wanted != decoded; }
+
     void Paint(const Upload& upload, bool blank) override {
         if (wanted == decoded && !blank) return;
         for (std::ptrdiff_t frame = FirstFrameNeeded(); frame <= wanted; ++frame) {

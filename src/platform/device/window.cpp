@@ -112,7 +112,6 @@ std::unique_ptr<Window> Window::Open(const std::string& title, const std::filesy
         SDL_SetWindowIcon(window, SurfaceOver(image).get());
     }
     SDL_ShowWindow(window);
-    opened->onDisplay = true;
     return opened;
 }
 

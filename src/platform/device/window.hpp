@@ -23,7 +23,6 @@ public:
     float PixelDensity() const;
     /// The size that pointer events are measured in, which is less than the pixels on a dense display.
     Vec2 SizeInPoints() const;
-    bool IsOnDisplay() const { return onDisplay; }
     /// Brings it back from being minimised.
     void Restore();
 
@@ -68,7 +67,6 @@ private:
     bool premultiplied = false;
     /// Only SDL's OpenGL driver lets textures have mipmaps, and only where OpenGL can make them itself too.
     bool mipmapped = false;
-    bool onDisplay = false;
     Letterbox box{screenSize};
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;

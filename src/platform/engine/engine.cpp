@@ -69,7 +69,8 @@ void Engine::Run() {
         if (inBackground) {
             device.WaitForEvent(backgroundWaitSeconds);
         } else {
-            device.GetRenderer().Present(Draw());
+            if (!arrangedByStep) ArrangeNow(SceneTree::Root());
+            device.GetRenderer().Present(Collect());
             device.WaitForNextFrame();
         }
         const double now = device.Seconds();
@@ -128,13 +129,17 @@ void Engine::RunFrame() {
     // What was made or shown during this frame starts before it is first seen.
     SceneTree::RunStarts();
     ArrangeNow(SceneTree::Root());
-    tasks::StepEndOfFrame();
-    SceneTree::RunDestroys();
+    const bool endOfFrameTasksRan = tasks::StepEndOfFrame();
+    arrangedByStep = !SceneTree::RunDestroys() && !endOfFrameTasksRan;
 }
 
 const device::DrawList& Engine::Draw() {
-    // Again, for what end-of-frame tasks have changed.
+    // Again, for what end-of-frame tasks and anyone since have changed.
     ArrangeNow(SceneTree::Root());
+    return Collect();
+}
+
+const device::DrawList& Engine::Collect() {
     drawList.Clear();
     for (const Placement& placement : collector.Collect()) {
         if (placement.opacity <= 0) continue;

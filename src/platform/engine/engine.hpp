@@ -43,6 +43,8 @@ private:
     void Receive(const device::InputEvent& event);
     void SetBackground(bool background);
     void RunFrame();
+    /// Draws the tree as it has been arranged.
+    const device::DrawList& Collect();
 
     device::Device& device;
     VisualCollector collector;
@@ -51,6 +53,8 @@ private:
     bool inBackground = false;
     bool quitRequested = false;
     bool quit = false;
+    /// Nothing has run since the step's layout: what the loop draws next needs no layout of its own.
+    bool arrangedByStep = false;
 };
 
 }  // namespace gw

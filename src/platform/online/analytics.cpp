@@ -1,10 +1,9 @@
 #include "platform/online/analytics.hpp"
 
-#include <fstream>
-
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/device/files.hpp"
 #include "server/service/worker.hpp"
 #include "server/storage/calendar.hpp"
 #include "server/storage/tree.hpp"
@@ -23,7 +22,7 @@ void Append(const std::filesystem::path& file, const std::string& line) {
     } else if (size + line.size() > Analytics::maxFileBytes) {
         std::filesystem::rename(file, file.string() + ".old", error);
     }
-    if (!error) std::ofstream(file, std::ios::app) << line;
+    if (!error) error = device::AppendToFile(file, line);
 }
 
 }  // namespace

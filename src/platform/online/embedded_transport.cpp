@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device/files.hpp"
+#include "server/storage/seed.hpp"
 
 namespace gw::online {
 namespace {
@@ -78,6 +79,16 @@ void EmbeddedTransport::SetRunning(bool running) {
         shouldRun = running;
         if (!Start()) Stop();
     });
+}
+
+std::optional<std::string> EmbeddedTransport::DamagedShippedFile() {
+    try {
+        server::CheckSeed(options.assetsFolder);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        std::cerr << "goldwall: " << server::seedFileName << " cannot be used: " << error.what() << '\n';
+        return std::string(server::seedFileName);
+    }
 }
 
 /// Tried again at each new link, so that a disk which was full at first does not need a restart of the game.

@@ -23,6 +23,7 @@ public:
     Snapshot Get(std::string_view path) override;
     void Set(std::string_view path, std::string_view json) override;
     void SetRunning(bool running) override;
+    std::optional<std::string> DamagedShippedFile() override;
 
 private:
     struct Link final : server::Peer {

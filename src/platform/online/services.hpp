@@ -47,6 +47,10 @@ public:
 
     /// While down, the connection is lost and every call fails as unreachable.
     virtual void SetRunning(bool running) = 0;
+
+    /// The name of a shipped file without which the services cannot start, or nothing. The reason goes to the
+    /// standard error.
+    virtual std::optional<std::string> DamagedShippedFile() = 0;
 };
 
 /// Everything online, for use from the main thread. Callbacks run only inside `Poll`, in a later frame than their

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/record.hpp"
+
 namespace gw {
 
 /// Stored unchecked: any other value is a region with no suggested channels.
@@ -24,6 +26,7 @@ struct ChatData {
         field("listCurrentChattingID", &ChatData::listCurrentChattingID);
         field("listStickerPg", &ChatData::listStickerPg);
     }
+    void Check() const { RequireCount("listStickerPg", listStickerPg); }
 };
 
 }  // namespace gw

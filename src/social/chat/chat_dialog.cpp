@@ -102,7 +102,7 @@ void ChatDialog::OnNwStateChange(bool isOnline) {
 
 void ChatDialog::InitSuggestedChannels() {
     const auto show = [this](Button& button, const std::string& name) {
-        button.Find<Text>("label")->SetText(name);
+        ChatManager::ShowChannelName(*button.Find<ChangeTextLanguageControl>("label"), name);
         button.SetOnClick(this, [this, name] {
             ShowOverlay(subChannelsPanel);
             ChatManager::SubChannel(name);
@@ -134,7 +134,8 @@ void ChatDialog::AddPublicChannelObj(const std::string& name) {
 
 void ChatDialog::SelectSubChannel(std::string name) {
     currentChannelName = name;
-    titleDialog->Get<ChangeTextLanguageControl>()->SetText({"general", "blank text", {name}});
+    titleDialog->Get<ChangeTextLanguageControl>()->SetText(
+        {"general", "blank text", {ChatManager::ShownChannelName(name)}});
     for (RoomChatData& room : roomChatDatas) {
         const bool isSelected = room.roomName == name;
         room.subChannelObj->SetSelected(isSelected);
@@ -168,7 +169,7 @@ void ChatDialog::ResetChatDialog() {
 
 void ChatDialog::CreateMessage(const std::string& channel, const std::vector<ChatLine>& batch) {
     RoomChatData* room = FindRoom(channel);
-    if (!room) return;
+    if (!room || batch.empty()) return;
     room->chatBoxObj->PushlishMessage(batch);
     if (!IsShown() || channel != currentChannelName) SetUnread(*room, room->unread + static_cast<int>(batch.size()));
     OnGetNewMess.Raise(batch.back(), channel);

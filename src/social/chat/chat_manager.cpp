@@ -7,6 +7,8 @@
 #include "backend/wallet/user_asset_manager.hpp"
 #include "core/app/internet_checker.hpp"
 #include "core/app/online.hpp"
+#include "core/language/change_text_language_control.hpp"
+#include "core/language/language_manager.hpp"
 #include "core/save/local_data_manager.hpp"
 #include "core/toolbox/debug_manager.hpp"
 #include "social/chat/chat_data_manager.hpp"
@@ -14,6 +16,9 @@
 
 namespace gw {
 namespace {
+
+/// The language table's category of shown channel names, keyed by the channels' own names.
+constexpr std::string_view channelNames = "channel name";
 
 std::vector<std::string>& SavedChannels() {
     return ChatDataManager::Instance->data->listSubChatRoom;
@@ -91,6 +96,15 @@ void ChatManager::RemoveChannel(std::string channel) {
 
 bool ChatManager::CheckDefaultChannel(std::string_view channel) {
     return channel == ChatData::worldChannel;
+}
+
+std::string ChatManager::ShownChannelName(const std::string& channel) {
+    return LanguageManager::GetWord(channelNames, channel).value_or(channel);
+}
+
+void ChatManager::ShowChannelName(ChangeTextLanguageControl& label, const std::string& channel) {
+    if (!LanguageManager::GetWord(channelNames, channel)) return label.SetLiteral(channel);
+    label.SetText({std::string(channelNames), channel});
 }
 
 void ChatManager::SendMessageToPublicChannel(const std::string& channel, std::string_view text) {

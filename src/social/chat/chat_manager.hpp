@@ -10,6 +10,8 @@
 
 namespace gw {
 
+class ChangeTextLanguageControl;
+
 /// Keeps the one chat connection, which is also the game's online state: `InternetChecker::OnNwStateChange` reports
 /// each connection and each loss. A lost connection is made again for as long as somebody is signed in.
 class ChatManager : public Singleton<ChatManager> {
@@ -27,6 +29,11 @@ public:
     static void RemoveChannel(std::string channel);
     /// Whether it is the channel that everybody is in and nobody can leave.
     static bool CheckDefaultChannel(std::string_view channel);
+    /// The channel's name as the player reads it. A channel is known by its name, which the language table may put
+    /// in the player's language; one that it lacks, such as a country's own name, is shown as it is.
+    static std::string ShownChannelName(const std::string& channel);
+    /// The same on a label, which follows later changes of language.
+    static void ShowChannelName(ChangeTextLanguageControl& label, const std::string& channel);
 
     /// These do nothing while there is no connection.
     static void SendMessageToPublicChannel(const std::string& channel, std::string_view text);

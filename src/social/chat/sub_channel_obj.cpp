@@ -1,5 +1,6 @@
 #include "social/chat/sub_channel_obj.hpp"
 
+#include "core/language/change_text_language_control.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/canvas/text.hpp"
 #include "social/chat/chat_box_obj.hpp"
@@ -10,7 +11,7 @@ namespace gw {
 
 void SubChannelObj::Setup(const std::string& name, Action onSelect, Action onRemove) {
     isRemovable = !ChatManager::CheckDefaultChannel(name);
-    Find<Text>("channelLabel")->SetText(name);
+    ChatManager::ShowChannelName(*Find<ChangeTextLanguageControl>("channelLabel"), name);
     Find<Button>("selectChannelBtn")->SetOnClick(this, std::move(onSelect));
     Find<Button>("removeChannelBtn")->SetOnClick(this, std::move(onRemove));
     SetSelected(false);

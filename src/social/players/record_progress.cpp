@@ -40,7 +40,7 @@ std::string RecordProgressText(RecordType record, const RecordsData& data, int f
         case RecordType::luck:
             return count(data.luckyWinTimes);
         case RecordType::zombies:
-            return level(DifficultyOfRank(nextRank) + " ");
+            return level(DifficultyOfRank(nextRank));
     }
     return {};
 }

@@ -103,7 +103,7 @@ bool ZombieWorldMap::Load() {
     Find<Sprite>("building")->SetPicture(fmt::format("world/camp/{}", orderNumber % campsPerLevel));
     Find<Text>("levelText")->color = BattleDataManager::IsAvailableAttack(level) ? openCampColor : closedCampColor;
     animated->flipX = orderNumber % 2 == 1;
-    Reveal(BaseZombiesStats::GetNameZombie(bossId), level, fmt::format("camp_zombies/{}/idle", bossId));
+    Reveal(BaseZombiesStats::ShownName(bossId), level, fmt::format("camp_zombies/{}/idle", bossId));
     return true;
 }
 

@@ -44,7 +44,8 @@ void SearchWorldMapPanel::OnCreate() {
 }
 
 void SearchWorldMapPanel::UpdateTypeAndLevel() {
-    currentTypeSelection = std::clamp<int>(PlayerPrefsManager::WorldMapTypeSearch(), 0, typeSelectionBtn.size() - 1);
+    const int stored = PlayerPrefsManager::WorldMapTypeSearch();
+    currentTypeSelection = stored >= 0 && stored < std::ssize(typeSelectionBtn) ? stored : 0;
     levelSelectionSlider->SetRange(0, static_cast<float>(WorldMapControl::LevelCount() - 1));
     levelSelectionSlider->SetValue(static_cast<float>(PlayerPrefsManager::WorldMapLevelSearch()));
     UpdateLevelText();

@@ -78,11 +78,19 @@ void UIMainMenuControl::StopHint(const Hint& hint) {
 Task UIMainMenuControl::RepeatHint(Hint hint) {
     co_await RealSeconds(hintPeriodSeconds);
     for (;;) {
-        NoticeEffectManager::SetFingerPointerCV(hint.target, {}, NoticeEffectManager::middle, hint.hasFinger);
+        if (!isHeld)
+            NoticeEffectManager::SetFingerPointerCV(hint.target, {}, NoticeEffectManager::middle, hint.hasFinger);
         co_await RealSeconds(hintShownSeconds);
         NoticeEffectManager::SetOffFingerPointerCV(hint.target);
         co_await RealSeconds(hintPeriodSeconds - hintShownSeconds);
     }
+}
+
+void UIMainMenuControl::HoldHints(bool held) {
+    isHeld = held;
+    if (!held) return;
+    NoticeEffectManager::SetOffFingerPointerCV(autoCollectHint.target);
+    NoticeEffectManager::SetOffFingerPointerCV(missionHint.target);
 }
 
 void UIMainMenuControl::SetAutoCollect(bool on) {

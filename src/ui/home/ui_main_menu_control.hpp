@@ -35,6 +35,9 @@ public:
     void ActionOnViewAutoCollect() { StartFocusAutoCollect(); }
     void ActionOnClickQuickMission() { StartFocusMainMission(); }
 
+    /// While held, the hints show no finger: another guide is showing the way.
+    void HoldHints(bool held);
+
     void SetAutoCollect(bool on);
     void ActionOnTimeAutoCollectChange(int seconds);
     /// The countdown of the event that ends first.
@@ -62,6 +65,7 @@ private:
     Hint autoCollectHint;
     Hint missionHint;
     bool isAutoCollect = false;
+    bool isHeld = false;
 };
 
 }  // namespace gw

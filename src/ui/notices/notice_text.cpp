@@ -8,6 +8,8 @@
 #include "core/toolbox/tween_manager.hpp"
 #include "economy/cards/reward_card.hpp"
 #include "platform/engine/canvas/text.hpp"
+#include "ui/dialogs/dialog.hpp"
+#include "ui/dialogs/dialog_base.hpp"
 
 namespace gw {
 namespace {
@@ -15,8 +17,33 @@ namespace {
 constexpr float fadeSeconds = 0.2f;
 constexpr float secondsPerLetter = 0.015f;
 constexpr float holdSeconds = 2;
+/// Interface units kept free between the banner and a window or the screen's edge.
+constexpr float bannerMargin = 16;
+
+/// Where an object comes to rest, as a height on the screen: the scale of the object and of its parents below the
+/// ancestor `root` is left out, so that a window that opens by growing tells its final place from its first frame.
+BannerPlace::Span RestingSpan(const Object& object, const Object& root) {
+    float pivot = root.ScreenPosition().y;
+    for (const Object* step = &object; step && step != &root; step = step->Parent()) pivot += step->LocalPosition().y;
+    const Rect rect = object.LocalRect();
+    return {pivot + rect.min.y, pivot + rect.max.y};
+}
 
 }  // namespace
+
+bool BannerPlace::Span::Overlaps(Span other) const {
+    return low < other.high && other.low < high;
+}
+
+float BannerPlace::Middle(float height) const {
+    const float half = height / 2 + bannerMargin;
+    const auto hides = [half](float middle, Span what) { return Span{middle - half, middle + half}.Overlaps(what); };
+    if (!hides(home, title)) return home;
+    for (const float middle : {window.high + half, window.low - half}) {
+        if (middle >= half && middle <= screenSize.y - half) return middle;
+    }
+    return title.low - half;
+}
 
 void NoticeText::OnCreate() {
     textBg = Find("textBg");
@@ -24,6 +51,19 @@ void NoticeText::OnCreate() {
     constructCompletionBg = Find("constructCompletionBg");
     imageBg = Find("imageBg");
     sunshine = Find<Visual>("sunshine");
+    homeY = textBg->position.y;
+}
+
+void NoticeText::OnUpdate() {
+    if (!textBg->IsActiveSelf()) return;
+    textBg->position.y = homeY;
+    const DialogBase* dialog = Dialog::TopDialog();
+    if (!dialog || !dialog->IsShown() || !dialog->titleDialog) return;
+    const Object& stage = *dialog->panel->Parent();
+    const BannerPlace::Span banner = RestingSpan(*textBg, *textBg->Parent());
+    const BannerPlace place{(banner.low + banner.high) / 2, RestingSpan(*dialog->panel, stage),
+                            RestingSpan(*dialog->titleDialog, stage)};
+    textBg->position.y += place.Middle(banner.high - banner.low) - place.home;
 }
 
 void NoticeText::ShowFlashText(std::string category, std::string key, std::vector<std::string> listSt) {
@@ -34,23 +74,27 @@ void NoticeText::ShowFlashText(std::string st) {
     NoticeText& self = *Instance;
     if (std::exchange(self.shownInFrame, Time::frame) == Time::frame) return;
     MusicManager::PlaySound("05_BackButton");
-    self.showTextCorou.Stop();
     Tween::KillAll(self.textBg);
     Tween::KillAll(self.text);
-    self.showTextCorou = self.StartTask(self.RunText(std::move(st)));
+    self.RunText(std::move(st));
 }
 
-Task NoticeText::RunText(std::string st) {
+// Each step starts in the frame in which the one before ends, so the banner keeps its times to the frame.
+void NoticeText::RunText(const std::string& st) {
     text->SetText(st);
     text->visibleCharacters = 0;
     textBg->opacity = 0;
     textBg->SetActive(true);
     textBg->SetAsLastSibling();
-    co_await TweenManager::TweenOpacity(textBg, 1, fadeSeconds);
-    co_await TweenManager::TweenRunTextVelocity(text, st, secondsPerLetter);
-    co_await RealSeconds(holdSeconds);
-    co_await TweenManager::TweenOpacity(textBg, 0, fadeSeconds);
-    textBg->SetActive(false);
+    TweenManager::TweenOpacity(textBg, 1, fadeSeconds).OnComplete(Guard([this, st] {
+        TweenManager::TweenRunTextVelocity(text, st, secondsPerLetter).OnComplete(Guard([this] {
+            Tween::Delay(textBg, holdSeconds, Clock::Real, Guard([this] { OffText(); }));
+        }));
+    }));
+}
+
+void NoticeText::OffText() {
+    TweenManager::TweenOpacity(textBg, 0, fadeSeconds).OnComplete(Guard([this] { textBg->SetActive(false); }));
 }
 
 void NoticeText::ShowNotEnough(CurrencyType type) {

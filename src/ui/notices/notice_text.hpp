@@ -13,6 +13,24 @@ class Text;
 class Visual;
 struct TechCard;
 
+/// Where the banner stands while a dialog is open, as heights in interface units from the screen's bottom.
+struct BannerPlace {
+    struct Span {
+        float low = 0;
+        float high = 0;
+        bool Overlaps(Span other) const;
+    };
+
+    /// The middle of its own place.
+    float home = 0;
+    Span window;
+    Span title;
+
+    /// Its own place unless that hides the title; then clear of the window, above it or else below it, and under
+    /// the title if the window leaves no room on the screen.
+    float Middle(float height) const;
+};
+
 /// The banner for short notices, which types its text in and fades, and the one that hails a finished building.
 class NoticeText : public Singleton<NoticeText> {
 public:
@@ -30,15 +48,20 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Keeps the banner off the title of the dialog in front, which may open while it shows.
+    void OnUpdate() override;
 
 private:
-    Task RunText(std::string st);
+    /// Fades in, types, holds and fades out, all in real time. Killing the tweens of `textBg` and `text` ends it.
+    void RunText(const std::string& st);
+    void OffText();
     Task RunCompleteConstruct();
 
     Handle<Object> textBg;
     Handle<Text> text;
-    TaskHandle showTextCorou;
     std::int64_t shownInFrame = -1;
+    /// The banner's height in its layout, to which it returns when no dialog is in the way.
+    float homeY = 0;
 
     Handle<Object> constructCompletionBg;
     Handle<Object> imageBg;

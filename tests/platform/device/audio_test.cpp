@@ -77,5 +77,15 @@ TEST_F(DeviceAudio, WorksTheSameWithAndWithoutAnAudioDevice) {
     }
 }
 
+TEST_F(DeviceAudio, NoSoundCardIsOneLineOfTheGamesOwn) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "hw:99", 1);
+    testing::internal::CaptureStderr();
+    OpenLoudspeaker("");
+    const std::string said = testing::internal::GetCapturedStderr();
+    unsetenv("AUDIODEV");
+    EXPECT_EQ(said, "goldwall: there is no sound device, so the game plays without sound\n");
+}
+
 }  // namespace
 }  // namespace gw::device

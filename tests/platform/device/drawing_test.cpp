@@ -1,5 +1,6 @@
 #include "platform/device/device_test.hpp"
 #include "platform/device/image_file.hpp"
+#include "platform/device/shown_frame.hpp"
 #include "platform/device/video.hpp"
 
 namespace gw::device {
@@ -217,6 +218,44 @@ TEST_F(DeviceDrawing, AVideoFollowsItsTimeAndLoopsOrEnds) {
         EXPECT_EQ(once.HasEnded(), moment.ended);
         EXPECT_FALSE(looping.HasEnded());
     }
+}
+
+TEST_F(DeviceDrawing, AFrameIsShownOnlyWhenItWouldLookDifferent) {
+    device.OpenOffscreenWindow();
+    Video video(renderer, Sample("red_then_blue.ogv"), true);
+    // A quarter of a pixel at the window's half density.
+    constexpr float step = ShownFrame::stillPixels / HeadlessDevice::screenshotDensity;
+    const TextureId red = TextureOf({1, 1}, {255, 0, 0, 255});
+    const Vec2 off{step * 0.9f, 0};
+    const Vec2 further{step * 1.1f, 0};
+    const struct {
+        std::string_view what;
+        Vec2 at;
+        std::uint32_t rgb;
+        TextureId texture;
+        bool shown;
+    } frames[] = {
+        {"the first", {0, 0}, 0xffffff, whiteTexture, true},
+        {"the same again", {0, 0}, 0xffffff, whiteTexture, false},
+        {"a move within a quarter of a pixel", off, 0xffffff, whiteTexture, false},
+        {"moves that add up to more", further, 0xffffff, whiteTexture, true},
+        {"another colour", further, 0xfffffe, whiteTexture, true},
+        {"another texture", further, 0xfffffe, red, true},
+        {"a video", further, 0xfffffe, video.Texture(), true},
+        {"a video at the same time", further, 0xfffffe, video.Texture(), false},
+    };
+    for (const auto& frame : frames) {
+        list.Clear();
+        list.AddQuad(frame.texture, CornersOf({frame.at, frame.at + 100.0f}), Rect{{0, 0}, {1, 1}},
+                     Color::Hex(frame.rgb));
+        EXPECT_EQ(renderer.Present(list), frame.shown) << frame.what;
+    }
+    video.Advance(1);
+    EXPECT_TRUE(renderer.Present(list)) << "a video's next picture";
+    EXPECT_FALSE(renderer.Present(list));
+    renderer.Invalidate();
+    EXPECT_TRUE(renderer.Present(list)) << "after the window lost its picture";
+    EXPECT_EQ(renderer.PresentCount(), 7);
 }
 
 TEST_F(DeviceDrawing, BadFilesAreNamed) {

@@ -129,12 +129,14 @@ bool SceneTree::IsBranch(const Object& object) {
     return &object == tree.root.get() || &object == tree.scene || &object == tree.survivors;
 }
 
-void SceneTree::RunDestroys() {
+bool SceneTree::RunDestroys() {
+    const bool any = !tree.toDestroy.empty();
     while (!tree.toDestroy.empty()) {
         for (Object* object : std::exchange(tree.toDestroy, {})) {
             if (object) DestroyNow(*object);
         }
     }
+    return any;
 }
 
 void SceneTree::DestroyNow(Object& object) {

@@ -42,7 +42,8 @@ private:
     static void Doom(Object& object);
     /// Whether it is the root, the current scene or the survivors.
     static bool IsBranch(const Object& object);
-    static void RunDestroys();
+    /// Whether there was anything to destroy.
+    static bool RunDestroys();
     static void DestroyNow(Object& object);
     static void NotifyFocus(bool hasFocus);
     static void NotifyPause(bool paused);

@@ -50,8 +50,11 @@ public:
         if (wait.timer.IsDone()) Resume();
     }
 
-    void StepEndOfFrame() {
-        if (wait.atEndOfFrame) Resume();
+    /// Whether it ran.
+    bool StepEndOfFrame() {
+        if (!wait.atEndOfFrame || !IsRunning()) return false;
+        Resume();
+        return true;
     }
 
 private:
@@ -126,14 +129,16 @@ void Step() {
     ForEachRoutine(&Routine::Step);
 }
 
-void StepEndOfFrame() {
-    ForEachRoutine(&Routine::StepEndOfFrame);
+bool StepEndOfFrame() {
+    bool ran = false;
+    for (std::size_t i = 0, count = routines.size(); i < count; ++i) ran |= routines[i]->StepEndOfFrame();
     // Freed only once off the list: the destructors of a task's locals may start other tasks.
     std::vector<std::unique_ptr<Routine>> ended;
     for (auto& routine : routines) {
         if (!routine->IsRunning()) ended.push_back(std::move(routine));
     }
     std::erase(routines, nullptr);
+    return ran || !ended.empty();
 }
 
 void Clear() {

@@ -86,7 +86,8 @@ namespace tasks {
 
 TaskHandle Start(Component& host, Task task);
 void Step();
-void StepEndOfFrame();
+/// Whether any task ran, or ended and was freed, which may have changed anything.
+bool StepEndOfFrame();
 void Clear();
 
 }  // namespace tasks

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/device/draw_list.hpp"
+
+namespace gw::device {
+
+/// The frame that a window shows, kept so that a frame which would look the same is not drawn again.
+class ShownFrame {
+public:
+    /// How far, in real pixels, a corner may be from where it was shown before the picture counts as changed. Drawn
+    /// with filtering, so small a step changes no pixel by more than a shade or two.
+    static constexpr float stillPixels = 0.25f;
+
+    /// Whether a window showing this frame at `density` real pixels to a unit would look different. Textures that
+    /// change are the caller's to check.
+    bool Differs(const DrawList& list, float density) const;
+    void Keep(const DrawList& list);
+    /// The window has lost or rescaled its picture: any frame differs.
+    void Forget() { known = false; }
+
+private:
+    DrawList kept;
+    bool known = false;
+};
+
+}  // namespace gw::device

@@ -1,0 +1,69 @@
+#include "ui/widgets/map_label.hpp"
+
+#include <algorithm>
+
+#include "platform/engine/time/time.hpp"
+
+namespace gw {
+namespace {
+
+/// Interface units around a shelter: enough for a caption that hangs below a button.
+constexpr float shelterMargin = 24;
+/// Interface units kept between a label and the screen's edges.
+constexpr float sideMargin = 12;
+
+/// The shelters that are up, in no order.
+std::vector<Handle<HudShelter>>& Shown() {
+    static std::vector<Handle<HudShelter>> shown;
+    return shown;
+}
+
+Rect ScreenRect(const Object& object) {
+    return object.ToScreen().Bounds(object.LocalRect());
+}
+
+}  // namespace
+
+const std::vector<Rect>& HudShelter::Areas() {
+    static std::vector<Rect> areas;
+    static std::int64_t measuredInFrame = -1;
+    if (std::exchange(measuredInFrame, Time::frame) == Time::frame) return areas;
+    areas.clear();
+    std::erase_if(Shown(), [](const Handle<HudShelter>& shelter) { return !shelter; });
+    for (const Handle<HudShelter>& shelter : Shown()) {
+        const Rect rect = ScreenRect(*shelter->GetObject());
+        areas.push_back({rect.min - shelterMargin, rect.max + shelterMargin});
+    }
+    return areas;
+}
+
+void HudShelter::OnEnable() {
+    Shown().emplace_back(this);
+}
+
+void HudShelter::OnDisable() {
+    std::erase_if(Shown(), [this](const Handle<HudShelter>& shelter) { return !shelter || shelter.Get() == this; });
+}
+
+void MapLabel::KeepWithinEdges() {
+    Object& label = *GetObject();
+    label.nudge = {0, 0};
+    const Vec2 middle = label.ScreenPosition();
+    if (!Rect{{0, 0}, screenSize}.Contains(middle) || !label.Parent()) return;
+    const Rect rect = ScreenRect(label);
+    const Vec2 margin{sideMargin, sideMargin};
+    const Vec2 shift = glm::max(margin - rect.min, Vec2{0, 0}) - glm::max(rect.max - screenSize + margin, Vec2{0, 0});
+    if (shift != Vec2{0, 0}) label.nudge = label.Parent()->ToScreen().Inverse().Vector(shift);
+}
+
+void MapLabel::OnUpdate() {
+    KeepWithinEdges();
+    const Rect rect = ScreenRect(*GetObject());
+    const bool isCovered =
+        std::ranges::any_of(HudShelter::Areas(), [&](const Rect& area) { return area.Overlaps(rect); });
+    if (isCovered == isHidden) return;
+    isHidden = isCovered;
+    GetObject()->opacity = isHidden ? 0 : 1;
+}
+
+}  // namespace gw

@@ -1,0 +1,121 @@
+// What the game costs the machine while the player only looks: the real loop in a real window, on the display that
+// DISPLAY names, for a while in each of a few screens at rest.
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "backend/login/login_display_manager.hpp"
+#include "bench/bench.hpp"
+#include "bench/timed_game.hpp"
+#include "core/scenes/load_scene_manager.hpp"
+#include "driver/player_record.hpp"
+#include "platform/device/device.hpp"
+#include "platform/engine/canvas/button.hpp"
+#include "platform/engine/scene/scene_tree.hpp"
+#include "support/temp_folder.hpp"
+#include "ui/dialogs/dialog.hpp"
+
+namespace gw::bench {
+namespace {
+
+constexpr double measuredSeconds = 30;
+/// For fades, dialogs and first frames to end before the measuring starts.
+constexpr double settleSeconds = 3;
+constexpr double reachSeconds = 60;
+
+/// The real game in a window, signed in as the late player.
+class WindowedGame {
+public:
+    explicit WindowedGame(const std::filesystem::path& dataFolder)
+        : startTime(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())),
+          device(device::MakeDesktopDevice({.assetsFolder = device::FindAssetsFolder(), .dataFolder = dataFolder})),
+          game(*device, {.startTime = startTime, .quickAndUnsafe = true}, 1) {
+        StartAsGuest(LatePlayer, startTime);
+    }
+
+    /// Plays frames as the loop does until a condition holds, and then for a little longer.
+    void Until(const std::function<bool()>& condition, std::string_view what) {
+        const double deadline = device->Seconds() + reachSeconds;
+        while (!condition()) {
+            if (device->Seconds() > deadline) throw std::runtime_error(fmt::format("{} never came", what));
+            Frame();
+        }
+        for (const double end = device->Seconds() + settleSeconds; device->Seconds() < end;) Frame();
+    }
+
+    void UntilScene(std::string_view name) {
+        Until([name] { return SceneTree::CurrentName() == name && !LoadSceneManager::IsLoading(); }, name);
+    }
+
+    /// Leaves the game to its own loop for a while, and prints the share of a core that it took.
+    void Measure(std::string_view scene) {
+        const double end = device->Seconds() + measuredSeconds;
+        Engine::OnFrameBegin.Subscribe(SceneTree::Root(), [this, end] {
+            if (device->Seconds() >= end) Engine::Quit();
+        });
+        const int shownBefore = device->GetRenderer().PresentCount();
+        const double threadStart = ThreadMilliseconds();
+        const double processStart = ProcessMilliseconds();
+        const double start = device->Seconds();
+        game.GetEngine().Run();
+        const double passed = (device->Seconds() - start) * 1e3;
+        Report(fmt::format("idle.{}.game_thread", scene), 100 * (ThreadMilliseconds() - threadStart) / passed, "%");
+        Report(fmt::format("idle.{}.process", scene), 100 * (ProcessMilliseconds() - processStart) / passed, "%");
+        const int shown = device->GetRenderer().PresentCount() - shownBefore;
+        Report(fmt::format("idle.{}.frames_shown", scene), shown * 1e3 / passed, "a second");
+    }
+
+private:
+    void Frame() {
+        Engine& engine = game.GetEngine();
+        engine.Step();
+        device->GetRenderer().Present(engine.Draw());
+        device->WaitForNextFrame();
+    }
+
+    std::chrono::sys_seconds startTime;
+    std::unique_ptr<device::Device> device;
+    Game game;
+};
+
+void InScene(std::string_view scene, const std::function<void(WindowedGame&)>& reach) {
+    const TempFolder folder;
+    Apart([&] {
+        WindowedGame game(folder.Path());
+        game.UntilScene("MainMenu");
+        reach(game);
+        game.Measure(scene);
+    });
+}
+
+void PauseBattle(WindowedGame& game) {
+    BeginLargestBattle();
+    game.Until(IsBattleRunning, "the battle");
+    SceneTree::Root()->Find<Button>("pauseBtn")->Click();
+    game.Until([] { return Dialog::IsOpenDialog(); }, "the exit dialog");
+}
+
+void OpenLogin(WindowedGame& game) {
+    LoginDisplayManager::LeaveAccount();
+    game.Until(
+        [] { return SceneTree::CurrentName() == "LoginScene" && SceneTree::Root()->Find("loginPanel")->IsActive(); },
+        "the login panel");
+}
+
+void OpenWorldMap(WindowedGame& game) {
+    LoadSceneManager::LoadScene(SceneName::WorldMap);
+    game.UntilScene("WorldMap");
+}
+
+}  // namespace
+
+void BenchIdle() {
+    if (!std::getenv("DISPLAY")) throw std::runtime_error("the idle group needs a display, such as xvfb-run's");
+    InScene("home", [](WindowedGame&) {});
+    InScene("paused_battle", PauseBattle);
+    InScene("login", OpenLogin);
+    InScene("world_map", OpenWorldMap);
+}
+
+}  // namespace gw::bench
