@@ -29,6 +29,7 @@ void Serve(ServerOptions options, const std::string& listen) {
     options.host = address->host;
     options.port = address->port;
     AllowManyConnections();
+    options.service.tally = &std::cout;
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
 

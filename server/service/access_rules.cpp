@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/storage/refusal.hpp"
+
 namespace gw::server {
 namespace {
 
@@ -60,9 +62,19 @@ void CopyMatches(const Json& from, PathView pattern, Json& to) {
     }
 }
 
-bool IsOwnRecentEntry(std::string_view userId, PathView path, const Json& value, TreeStore& tree) {
+bool IsOwnRecentEntry(std::string_view userId, PathView path, const Json& value) {
     return path.size() == 3 && path[0] == recentUsersKey && path[2] == "id" && value.is_string() &&
-           value.get_ref<const std::string&>() == userId && (path[1] == "0" || tree.Read(path.first(2)) != "null");
+           value.get_ref<const std::string&>() == userId;
+}
+
+/// The first slot is there to be taken in an empty list. An id may stand in one slot at a time.
+bool IsFreeRecentSlot(std::string_view userId, const std::string& slot, TreeStore& tree) {
+    const Json slots = ParseJson(tree.Read(Path{std::string(recentUsersKey)}));
+    const bool exists = slot == "0" || FindChild(slots, slot);
+    return exists && std::ranges::none_of(slots.items(), [&](const auto& other) {
+               const Json* id = FindChild(other.value(), "id");
+               return other.key() != slot && id && *id == userId;
+           });
 }
 
 }  // namespace
@@ -84,8 +96,18 @@ Json PublicPart(const Json& record) {
     return part;
 }
 
-bool MayWrite(std::string_view userId, PathView path, const Json& value, TreeStore& tree) {
-    return IsInOwnRecord(userId, path) || IsOwnRecentEntry(userId, path, value, tree);
+bool MayWrite(std::string_view userId, PathView path, const Json& value) {
+    return IsInOwnRecord(userId, path) || IsOwnRecentEntry(userId, path, value);
+}
+
+void CheckAgainstStored(std::string_view userId, PathView path, const Document& document, TreeStore& tree) {
+    if (path[0] == recentUsersKey) Require(IsFreeRecentSlot(userId, path[1], tree), Status::Denied);
+    if (path[0] == usersKey) Require(!tree.IsNameTakenFrom(path[1], document.userName), Status::NameTaken);
+}
+
+bool MayChatAs(std::string_view userId, std::string_view sender, TreeStore& tree) {
+    if (userId.empty() || sender.size() <= userId.size() || !sender.starts_with(userId)) return true;
+    return !tree.IsNameTakenFrom(userId, ToText(sender.substr(userId.size() + 1)));
 }
 
 bool IsFromOwningDevice(PathView path, const Document& record, TreeStore& tree) {

@@ -41,7 +41,8 @@ AccountService::~AccountService() {
 void AccountService::SignInAsGuest(const Request& request) {
     const std::string& address = request.client->address;
     Require(address.empty() || guestsByAddress.Take(address, options.clock()), Status::RateLimited);
-    IssueToken(request.client, request.answer, [this] { return accounts.CreateGuest(options.idSeed); });
+    IssueToken(request.client, request.answer,
+               [idSeed = options.idSeed](AccountStore& accounts) { return accounts.CreateGuest(idSeed); });
 }
 
 void AccountService::SignIn(const Request& request) {
@@ -54,7 +55,7 @@ void AccountService::SignIn(const Request& request) {
     Hash([this, account = *account, password, client = request.client, answer = request.answer] {
         post([=, this, isRight = VerifyPassword(account.passwordHash, password)] {
             if (!isRight) return answer(Status::WrongCredential, {});
-            IssueToken(client, answer, [account] { return account; });
+            IssueToken(client, answer, [account](AccountStore&) { return account; });
         });
     });
 }
@@ -75,7 +76,8 @@ void AccountService::Link(const Request& request) {
     Hash([this, userId, name, password, answer = request.answer] {
         post([=, this, hash = HashPassword(password, options.quickAndUnsafe)] {
             if (hash.empty()) return answer(Status::RateLimited, {});
-            writes.Add([=, this] { accounts.Link(userId, name, hash); }, [=](Status status) { answer(status, {}); });
+            writes.Add([=](Store& store) { store.accounts.Link(userId, name, hash); },
+                       [=](Status status) { answer(status, {}); });
         });
     });
 }
@@ -83,7 +85,7 @@ void AccountService::Link(const Request& request) {
 void AccountService::SignOut(const Request& request) {
     const std::string& token = request.Text("token");
     Become(*request.client, "");
-    writes.Add([this, token] { accounts.RevokeToken(token); },
+    writes.Add([token](Store& store) { store.accounts.RevokeToken(token); },
                [answer = request.answer](Status status) { answer(status, {}); });
 }
 
@@ -103,13 +105,13 @@ void AccountService::Hash(std::function<void()> job) {
     });
 }
 
-void AccountService::IssueToken(std::shared_ptr<Client> client, Answer answer, std::function<Account()> getAccount) {
+void AccountService::IssueToken(std::shared_ptr<Client> client, Answer answer, GetAccount getAccount) {
     const auto user = std::make_shared<Json>();
     writes.Add(
-        [=, this] {
-            const Account account = getAccount();
+        [=](Store& store) {
+            const Account account = getAccount(store.accounts);
             *user = Describe(account);
-            (*user)["token"] = accounts.IssueToken(account.id);
+            (*user)["token"] = store.accounts.IssueToken(account.id);
         },
         [=, this](Status status) {
             if (status != Status::Ok) return answer(status, {});

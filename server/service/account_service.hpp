@@ -26,7 +26,10 @@ public:
 private:
     void CountGuess(const Request& request, std::string name);
     void Hash(std::function<void()> job);
-    void IssueToken(std::shared_ptr<Client> client, Answer answer, std::function<Account()> getAccount);
+    /// Runs inside the transaction that issues the token.
+    using GetAccount = std::function<Account(AccountStore&)>;
+
+    void IssueToken(std::shared_ptr<Client> client, Answer answer, GetAccount getAccount);
     void Become(Client& client, const std::string& userId);
 
     const ServiceOptions& options;

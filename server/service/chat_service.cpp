@@ -70,7 +70,7 @@ void ChatService::Publish(const Request& request) {
     const Frame frame =
         MakeFrame(fmt::format(R"({{"event":"message","channel":{},"message":{}}})", ToText(channel), message));
     // A failing disk costs the message its place in the history, but does not silence the chat.
-    writes.Add([=, this] { history.Append(room, message); },
+    writes.Add([=](Store& store) { store.chat.Append(room, message); },
                [=, this, client = request.client, answer = request.answer](Status) {
                    Broadcast(room, frame);
                    Flush(*client);

@@ -56,8 +56,8 @@ struct Request {
     std::shared_ptr<Client> client;
     Json& fields;
     Answer answer;
-    /// Stands for the field "value" when that came ready to be stored.
-    std::optional<Document> readyValue;
+    /// Stands for the field "value" when that came ready to be stored. A handler may take it.
+    mutable std::optional<Document> readyValue;
 
     /// These refuse a field that is missing or of another type.
     const std::string& Text(std::string_view name) const;

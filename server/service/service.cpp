@@ -5,6 +5,7 @@
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
+#include "server/service/access_rules.hpp"
 #include "server/storage/seed.hpp"
 
 namespace gw::server {
@@ -37,14 +38,20 @@ void ReadFields(std::string_view message, Request& request) {
 Service::Service(ServiceOptions serviceOptions, Post postToThread)
     : options(std::move(serviceOptions)),
       post(WhileAlive(lifetime, std::move(postToThread))),
-      store(options.dataFolder, options.CommitDurability(), Checkpoints::Apart),
-      writes(store.sql, post),
+      store(options.dataFolder, options.CommitDurability()),
+      writes(options.dataFolder, options.CommitDurability(), post),
       tree(store.tree, writes),
       chat(options, store.chat, writes, post),
       accounts(options, store.accounts, writes, post, [this](Client& client) {
           if (chat.Remove(client)) client.Send(MakeFrame(R"({"event":"left"})"));
       }) {
     Seed(store, options.assetsFolder, options.clock());
+}
+
+Service::~Service() {
+    if (options.tally) {
+        *options.tally << fmt::format("Committed {} writes in {} commits\n", writes.WriteCount(), writes.CommitCount());
+    }
 }
 
 std::shared_ptr<Client> Service::Open(Peer& peer, std::string address) {
@@ -72,12 +79,11 @@ std::optional<std::string> Service::Get(std::string_view path) const {
     return fmt::format("{:%m-%d-%Y/%H:%M:%S}", ToUtc(options.clock()));
 }
 
-void Service::NoticeOutsideChanges() {
-    try {
-        if (store.WasChangedElsewhere()) tree.Refresh({});
-    } catch (const StorageError&) {
-        // The next call looks again.
-    }
+void Service::NoticeOutsideChanges(std::function<void()> then) {
+    writes.AskWhetherChangedElsewhere([this, then = std::move(then)](bool isChanged) {
+        if (isChanged) tree.Refresh({});
+        if (then) then();
+    });
 }
 
 void Service::Serve(const std::shared_ptr<Client>& client, std::string_view message) {
@@ -116,14 +122,16 @@ void Service::Dispatch(const Request& request) {
     if (op == "resume") return accounts.Resume(request);
     if (op == "link") return accounts.Link(request);
     if (op == "signOut") return accounts.SignOut(request);
-    if (op == "join") return chat.Join(request);
+    if (op == "join") {
+        Require(MayChatAs(request.client->userId, request.Text("sender"), store.tree), Status::NameTaken);
+        return chat.Join(request);
+    }
     if (op == "leave") return chat.Leave(request);
     if (op == "subscribe") return chat.Subscribe(request);
     if (op == "unsubscribe") return chat.Unsubscribe(request);
     if (op == "publish") return chat.Publish(request);
     Require(op == "sync", Status::Invalid);
-    NoticeOutsideChanges();
-    request.Succeed();
+    NoticeOutsideChanges([answer = request.answer] { answer(Status::Ok, {}); });
 }
 
 void Service::Finish(const std::shared_ptr<Client>& client, std::uint64_t id, Status status, std::string_view value) {

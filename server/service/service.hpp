@@ -17,6 +17,7 @@ class Service {
 public:
     /// Opens and seeds the database. Throws if it cannot.
     Service(ServiceOptions options, Post post);
+    ~Service();
 
     /// The peer is used until `Close`. `address` is empty for the server's own machine.
     std::shared_ptr<Client> Open(Peer& peer, std::string address);
@@ -30,10 +31,10 @@ public:
     /// The body for an HTTP GET; nothing for an unknown path.
     std::optional<std::string> Get(std::string_view path) const;
 
-    /// Lets listeners hear what the operator has changed from outside.
-    void NoticeOutsideChanges();
+    /// Lets listeners hear what the operator has changed from outside, soon after the call, and then runs `then`.
+    void NoticeOutsideChanges(std::function<void()> then = {});
 
-    /// Commits and answers the writes that are waiting.
+    /// Commits and answers the writes that are waiting, before it returns.
     void Commit() { writes.Commit(); }
 
 private:

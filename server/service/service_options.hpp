@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 
 #include "server/service/rate_limiter.hpp"
@@ -32,6 +33,8 @@ struct ServiceOptions {
     std::optional<std::uint64_t> idSeed;
     /// For tests: commits do not wait for the disk, and passwords are hashed cheaply.
     bool quickAndUnsafe = false;
+    /// Where the service says, as it ends, how many writes its commits held; nowhere when null.
+    std::ostream* tally = nullptr;
 
     Durability CommitDurability() const { return quickAndUnsafe ? Durability::None : Durability::Full; }
 };

@@ -51,14 +51,18 @@ void TreeService::Write(const Request& request) {
     const bool isReady = request.readyValue && path.size() == documentDepth;
     Json& value = request.fields["value"];
     if (request.readyValue && !isReady) value = ParseJson(request.readyValue->body);
-    Require(MayWrite(request.UserId(), path, value, tree), Status::Denied);
+    Require(MayWrite(request.UserId(), path, value), Status::Denied);
+    // What the write fetches on the writer's thread is charged once it is answered.
+    const auto fetched = std::make_shared<std::size_t>();
     writes.Add(
-        [this, client = request.client,
-         apply = isReady ? PrepareRecord(path, *request.readyValue) : PrepareWrite(path, std::move(value))] {
-            const Meter meter(tree, *client);
-            apply();
+        [fetched, apply = isReady ? PrepareRecord(request.UserId(), path, std::move(*request.readyValue))
+                                  : PrepareWrite(request.UserId(), path, std::move(value))](Store& store) {
+            const std::size_t start = store.tree.BytesFetched();
+            apply(store.tree);
+            *fetched = store.tree.BytesFetched() - start;
         },
-        [this, path, client = request.client, answer = request.answer](Status status) {
+        [this, path, fetched, client = request.client, answer = request.answer](Status status) {
+            client->ChargeFor(*fetched);
             const Meter meter(tree, *client);
             if (status == Status::Ok) Refresh(path);
             answer(status, {});
@@ -66,23 +70,28 @@ void TreeService::Write(const Request& request) {
 }
 
 /// The value waits for its commit as text: a queue of parsed records would be large, and slow to walk once cold.
-std::function<void()> TreeService::PrepareWrite(const Path& path, Json value) {
+TreeService::Apply TreeService::PrepareWrite(const std::string& userId, const Path& path, Json value) {
     if (path.size() > documentDepth) {
-        return [this, path, text = ToText(value)] { tree.Write(path, ParseJson(text), online::maxRequestBytes); };
+        return [userId, path, text = ToText(value)](TreeStore& tree) {
+            const Document document = tree.Merge(path, ParseJson(text), online::maxRequestBytes);
+            CheckAgainstStored(userId, path, document, tree);
+            tree.Write(path[0], path[1], document);
+        };
     }
-    return PrepareRecord(path, Document::From(std::move(value), online::maxRequestBytes));
+    return PrepareRecord(userId, path, Document::From(std::move(value), online::maxRequestBytes));
 }
 
-std::function<void()> TreeService::PrepareRecord(const Path& path, Document document) {
-    return [this, path, record = std::move(document)] {
+TreeService::Apply TreeService::PrepareRecord(const std::string& userId, const Path& path, Document document) {
+    return [userId, path, record = std::move(document)](TreeStore& tree) {
         Require(IsFromOwningDevice(path, record, tree), Status::OtherDevice);
+        CheckAgainstStored(userId, path, record, tree);
         tree.Write(path[0], path[1], record);
     };
 }
 
 void TreeService::FindName(const Request& request) {
     Require(!request.client->userId.empty(), Status::Denied);
-    request.Succeed(tree.UserNameExists(request.Text("name")) ? "true" : "false");
+    request.Succeed(tree.UserNameExists(request.Text("name"), request.client->userId) ? "true" : "false");
 }
 
 void TreeService::Listen(const Request& request) {

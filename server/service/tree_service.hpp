@@ -32,8 +32,11 @@ private:
         std::set<std::pair<Client*, std::uint64_t>> listeners;
     };
 
-    std::function<void()> PrepareWrite(const Path& path, Json value);
-    std::function<void()> PrepareRecord(const Path& path, Document document);
+    /// A write as the writer's thread makes it, with its own store.
+    using Apply = std::function<void(TreeStore&)>;
+
+    static Apply PrepareWrite(const std::string& userId, const Path& path, Json value);
+    static Apply PrepareRecord(const std::string& userId, const Path& path, Document document);
     void Report(const Path& path, Watch& watch);
     void Remove(Client& client, std::uint64_t key, const Path& path);
 

@@ -5,32 +5,100 @@
 
 namespace gw::server {
 
-void WriteQueue::Add(std::function<void()> apply, std::function<void(Status)> onDone) {
-    if (waiting.empty()) post([this] { Commit(); });
-    waiting.push_back({std::move(apply), std::move(onDone)});
+WriteQueue::WriteQueue(const std::filesystem::path& dataFolder, Durability durability, Post post)
+    : store(dataFolder, durability, Checkpoints::Apart), post(std::move(post)), thread([this] { Loop(); }) {}
+
+WriteQueue::~WriteQueue() {
+    {
+        const std::lock_guard lock(mutex);
+        isStopping = true;
+    }
+    wake.notify_one();
+    thread.join();
+}
+
+void WriteQueue::Add(Apply apply, std::function<void(Status)> onDone) {
+    {
+        const std::lock_guard lock(mutex);
+        waiting.push_back({std::move(apply), std::move(onDone)});
+        ++addedCount;
+    }
+    wake.notify_one();
 }
 
 void WriteQueue::Commit() {
-    if (waiting.empty()) return;
-    std::vector<Write> group = std::exchange(waiting, {});
+    {
+        std::unique_lock lock(mutex);
+        committed.wait(lock, [this, added = addedCount] { return doneCount >= added; });
+    }
+    Answer();
+}
+
+void WriteQueue::AskWhetherChangedElsewhere(std::function<void(bool)> onAnswer) {
+    {
+        const std::lock_guard lock(mutex);
+        askers.push_back(std::move(onAnswer));
+    }
+    wake.notify_one();
+}
+
+void WriteQueue::Loop() {
+    for (;;) {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [this] { return isStopping || !waiting.empty() || !askers.empty(); });
+        if (waiting.empty() && askers.empty()) return;
+        std::vector<Write> group = std::exchange(waiting, {});
+        const std::vector<std::function<void(bool)>> asked = std::exchange(askers, {});
+        lock.unlock();
+
+        if (!asked.empty()) {
+            bool isChanged = false;
+            try {
+                isChanged = store.WasChangedElsewhere();
+            } catch (const StorageError&) {
+                // The next question looks again.
+            }
+            for (const auto& onAnswer : asked) post([onAnswer, isChanged] { onAnswer(isChanged); });
+        }
+        if (group.empty()) continue;
+        CommitGroup(group);
+        lock.lock();
+        doneCount += std::ssize(group);
+        std::ranges::move(group, std::back_inserter(done));
+        lock.unlock();
+        committed.notify_all();
+        post([this] { Answer(); });
+    }
+}
+
+void WriteQueue::CommitGroup(std::vector<Write>& group) {
     try {
-        sql.Transact([&] { Apply(group); });
+        store.sql.Transact([&] {
+            for (Write& write : group) {
+                try {
+                    write.apply(store);
+                } catch (const Refusal& refusal) {
+                    write.status = refusal.status;
+                }
+            }
+        });
         isFailing = false;
+        writeCount += std::ssize(group);
+        ++commitCount;
     } catch (const StorageError& error) {
         if (!std::exchange(isFailing, true)) std::cerr << "Writes are failing: " << error.what() << '\n';
         for (Write& write : group) write.status = Status::StorageFailed;
     }
-    for (const Write& write : group) write.onDone(write.status);
 }
 
-void WriteQueue::Apply(std::vector<Write>& group) {
-    for (Write& write : group) {
-        try {
-            write.apply();
-        } catch (const Refusal& refusal) {
-            write.status = refusal.status;
-        }
+/// On the serving thread, in the order of the commits.
+void WriteQueue::Answer() {
+    std::vector<Write> answered;
+    {
+        const std::lock_guard lock(mutex);
+        answered = std::exchange(done, {});
     }
+    for (const Write& write : answered) write.onDone(write.status);
 }
 
 }  // namespace gw::server

@@ -78,9 +78,13 @@ void TreeStore::Write(PathView path, Json value, std::size_t maxDocumentBytes) {
             Write(path[0], child.key(), Document::From(child.value(), maxDocumentBytes));
         return;
     }
+    Write(path[0], path[1], Merge(path, std::move(value), maxDocumentBytes));
+}
+
+Document TreeStore::Merge(PathView path, Json value, std::size_t maxDocumentBytes) {
     Json document = ParseJson(Read(path.first(documentDepth)));
     Assign(document, path.subspan(documentDepth), std::move(value));
-    Write(path[0], path[1], Document::From(std::move(document), maxDocumentBytes));
+    return Document::From(std::move(document), maxDocumentBytes);
 }
 
 void TreeStore::Write(const std::string& root, const std::string& key, const Document& document) {
@@ -104,8 +108,16 @@ void TreeStore::WriteShipped(const std::string& root, const std::string& key, co
         root, key, document.device, document.body);
 }
 
-bool TreeStore::UserNameExists(std::string_view name) {
-    return sql.Integer("SELECT 1 FROM documents WHERE userName = ?", ToText(name)) != 0;
+bool TreeStore::UserNameExists(std::string_view name, std::string_view exceptKey) {
+    return sql.Integer("SELECT 1 FROM documents WHERE userName = ? AND key != ?", ToText(name), exceptKey) != 0;
+}
+
+bool TreeStore::IsNameTakenFrom(std::string_view key, std::string_view nameText) {
+    // Only the records under "Users" have a name in the index, and an unnamed one has the text null.
+    return nameText != "null" && sql.Integer(
+                                     "SELECT 1 FROM documents WHERE userName = ?1 AND key != ?2 AND NOT EXISTS "
+                                     "(SELECT 1 FROM documents WHERE userName = ?1 AND key = ?2)",
+                                     nameText, key) != 0;
 }
 
 }  // namespace gw::server

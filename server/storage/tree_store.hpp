@@ -40,10 +40,18 @@ public:
     void Write(PathView path, Json value, std::size_t maxDocumentBytes = std::string::npos);
     void Write(const std::string& root, const std::string& key, const Document& document);
 
+    /// The document at the first two keys of `path` once `value` has replaced the node at the path, which is below it.
+    Document Merge(PathView path, Json value, std::size_t maxDocumentBytes = std::string::npos);
+
     /// Writes a document that comes with the game, unless `Write` has changed it since.
     void WriteShipped(const std::string& root, const std::string& key, const Document& document);
 
-    bool UserNameExists(std::string_view name);
+    /// Whether a player's record other than the one under `exceptKey` has this name.
+    bool UserNameExists(std::string_view name, std::string_view exceptKey = {});
+
+    /// Whether a record other than the one under `key` has this name, given as JSON text, and that one has not. Names
+    /// that two players shared before they had to differ stay theirs.
+    bool IsNameTakenFrom(std::string_view key, std::string_view nameText);
 
     /// A running total of the stored text that was fetched: a measure of the work done.
     std::size_t BytesFetched() const { return bytesFetched; }

@@ -93,6 +93,10 @@ TEST_F(ServerAccess, APlayerPutsOnlyTheirOwnIdIntoAnExistingRecentSlot) {
     const std::string own = '"' + adaId + '"';
     EXPECT_EQ(ada.Write("Recent users/31/id", own), Status::Ok);
     EXPECT_EQ(bob.Read("Recent users/31/id"), adaId);
+    // One slot at a time, however often she signs in.
+    EXPECT_EQ(ada.Write("Recent users/5/id", own), Status::Denied);
+    EXPECT_EQ(ada.Write("Recent users/31/id", own), Status::Ok);
+    EXPECT_EQ(bob.Write("Recent users/5/id", '"' + bobId + '"'), Status::Ok);
     EXPECT_EQ(bob.Write("Recent users/1/id", own), Status::Denied);
     EXPECT_EQ(stranger.Write("Recent users/1/id", R"("")"), Status::Denied);
     for (const std::string key : {"32/id", "01/id", "1/name", "1/id/id"}) {
@@ -120,6 +124,34 @@ TEST_F(ServerAccess, TheNameQueryFollowsRenamesAndSkipsDevelopmentRecords) {
     ada.Write("Dev users/" + adaId, record);
     EXPECT_EQ(query(bob, "Eve"), std::pair(Status::Ok, true));
     for (const char* name : {"Ada", "eve", "null", ""}) EXPECT_EQ(query(bob, name), std::pair(Status::Ok, false));
+}
+
+TEST_F(ServerAccess, NoPlayerTakesANameThatAnotherHolds) {
+    const std::string bobRecord = "Users/" + bobId;
+    const std::string adaName = R"({"lastDeviceID":"phone","userName":"Ada"})";
+    EXPECT_EQ(bob.Write(bobRecord, adaName), Status::NameTaken);
+    EXPECT_EQ(bob.Write(bobRecord, R"({"lastDeviceID":"phone","userName":"Bob"})"), Status::Ok);
+    EXPECT_EQ(bob.Write(bobRecord + "/userName", R"("Ada")"), Status::NameTaken);
+    EXPECT_EQ(bob.Write("Dev users/" + bobId, adaName), Status::Ok);
+    EXPECT_EQ(ada.Write("Users/" + adaId, record), Status::Ok);
+    EXPECT_EQ(bob.Read("Users/" + adaId + "/userName"), "Ada");
+    EXPECT_EQ(bob.Read(bobRecord + "/userName"), "Bob");
+
+    // The check answers as the write does: only another player's name is taken.
+    const auto isTaken = [](OnlinePlayer& player, const std::string& name) {
+        bool found = false;
+        player.Await([&](auto done) {
+            player.services.database.UserNameExists(name, [&, done](Status status, bool exists) {
+                found = exists;
+                done(status);
+            });
+        });
+        return found;
+    };
+    EXPECT_TRUE(isTaken(bob, "Ada"));
+    EXPECT_FALSE(isTaken(ada, "Ada"));
+    ada.Write("Users/" + adaId + "/userName", R"("Eve")");
+    EXPECT_EQ(bob.Write(bobRecord + "/userName", R"("Ada")"), Status::Ok);
 }
 
 TEST_F(ServerAccess, LinkingKeepsTheIdAndNeedsAGuestAndAFreeName) {
@@ -159,7 +191,7 @@ TEST_F(ServerAccess, ALateUploadCannotEvictTheDeviceThatTookOver) {
 
 TEST_F(ServerAccess, NobodyChatsUnderAnotherId) {
     for (const auto& [player, sender] :
-         {std::pair{&bob, adaId + "-Ada"}, {&bob, bobId + "x-Bob"}, {&stranger, "-Eve"}}) {
+         {std::pair{&bob, adaId + "-Ada"}, {&bob, bobId + "x-Bob"}, {&stranger, "-Eve"}, {&bob, bobId + "-Ada"}}) {
         const auto client = player->JoinChat("eu", sender);
         EXPECT_THAT(player->heard, IsEmpty());
         player->Run(1.1);

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <cstring>
+#include <random>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -28,6 +32,60 @@ TEST(NormalText, NoChangeOfOneByteSlipsPastTheRules) {
             IsTakenAsItStands(std::string(sample).replace(place, 1, 1, static_cast<char>(byte)));
             IsTakenAsItStands(std::string(sample).insert(place, 1, static_cast<char>(byte)));
         }
+    }
+}
+
+TEST(NormalText, TakesTheLiteralsThatPrintBackUnchanged) {
+    const std::pair<std::string, bool> literals[] = {
+        {"12.5", true},
+        {"-0.25", true},
+        {"1e+30", true},
+        {"-0.0", true},
+        {"1.7976931348623157e+308", true},
+        {"18446744073709551615", true},
+        {"-9223372036854775808", true},
+        {R"("Zo\u00eb")", false},
+        {"\"Zo\xc3\xab \xf0\x9f\x8f\xb0\"", true},
+        {R"("\"\\\b\f\n\r\t\u0000\u001f")", true},
+        {"12.50", false},
+        {"1.25e1", false},
+        {"1E+30", false},
+        {"1e30", false},
+        {"0.1e1", false},
+        {"-0", false},
+        {"007", false},
+        {"+1", false},
+        {"1.", false},
+        {"18446744073709551616", false},
+        {"-9223372036854775809", false},
+        {"1e400", false},
+        {"NaN", false},
+        {R"("\u001F")", false},
+        {R"("\u000a")", false},
+        {R"("\/")", false},
+        {R"("\ud83d\ude00")", false},
+        {"\"\xc0\xaf\"", false},
+        {"\"\xed\xa0\x80\"", false},
+        {"\"\xf4\x90\x80\x80\"", false},
+        {"\"\xe2\x82\"", false},
+    };
+    for (const auto& [literal, isTaken] : literals) {
+        EXPECT_EQ(IsTakenAsItStands(R"({"a":)" + literal + '}'), isTaken) << literal;
+    }
+}
+
+TEST(NormalText, TakesAnyNumberAsTheLibraryPrintsIt) {
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20'000; ++i) {
+        const std::uint64_t bits = random();
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) continue;
+        const std::string printed = Json(value).dump();
+        ASSERT_TRUE(IsTakenAsItStands(R"({"a":)" + printed + '}')) << printed;
+        // Neighbours that read as the same value, or nearly, but are not how it prints.
+        IsTakenAsItStands(R"({"a":)" + printed + "0}");
+        IsTakenAsItStands(R"({"a":)" + printed.substr(0, printed.size() - 1) + '}');
     }
 }
 

@@ -6,7 +6,9 @@
 #include "core/media/load_source.hpp"
 #include "economy/gold_mine/factory_look.hpp"
 #include "platform/engine/canvas/button.hpp"
+#include "platform/engine/canvas/input_field.hpp"
 #include "platform/engine/scene/scene_tree.hpp"
+#include "social/players/change_user_name_dialog.hpp"
 #include "support/online_player.hpp"
 #include "support/server_process.hpp"
 
@@ -87,8 +89,37 @@ protected:
         EXPECT_EQ(driver->TextOf("host/levelText"), "Lv.4");
     }
 
+    /// Another player, on a guest account of their own with a named record.
+    online::OnlinePlayer& SignInBea() {
+        bea.emplace(online::ServicesOptions{.dataFolder = beasFolder.Path(), .serverUrl = server.Url()});
+        beasRecord = "Users/" + bea->SignInAsGuest();
+        EXPECT_EQ(bea->Write(beasRecord, R"({"userName": "Bea"})"), online::Status::Ok);
+        return *bea;
+    }
+
+    /// What another player reads of the game's stored record.
+    std::string Stored(std::string_view key) {
+        bea->CatchUp();
+        return bea->Read(RecordPath(key));
+    }
+
+    /// Saves at once, and waits for the upload to end.
+    SyncResult Upload() {
+        SyncResult uploaded = SyncResult::Failed;
+        bool isOver = false;
+        CloudManager::Instance->StartTask([](SyncResult& result, bool& over) -> Task {
+            co_await CloudManager::SaveAndUpload(result);
+            over = true;
+        }(uploaded, isOver));
+        driver->Until([&] { return isOver; }, "the upload", patienceSeconds);
+        return uploaded;
+    }
+
     TempFolder serverFolder;
     ServerProcess server{GOLDWALL_SERVER, serverFolder.Path(), "assets"};
+    TempFolder beasFolder;
+    std::optional<online::OnlinePlayer> bea;
+    std::string beasRecord;
 };
 
 TEST_F(SharedServer, TwoPlayersTalkAndVisitEachOther) {
@@ -130,6 +161,43 @@ TEST_F(SharedServer, TwoPlayersTalkAndVisitEachOther) {
     int status = -1;
     waitpid(ann, &status, 0);
     EXPECT_EQ(status, 0);
+}
+
+TEST_F(SharedServer, OfTwoPlayersWhoAskForOneNameAtOnceTheSecondKeepsTheirsAndSavesOn) {
+    online::OnlinePlayer& other = SignInBea();
+    Driver& game = StartAtHome();
+    const std::string ownName = LocalDataManager::localUserName;
+    Dialog::OpenChangeUserNameDialog();
+    ChangeUserNameDialog::Instance->Find<InputField>("nameInput")->SetText("Zed");
+    ChangeUserNameDialog::Instance->Find<Button>("freeBtn")->Click();
+    // The server has told the game that the name is free, and the other player stores it before the game goes on.
+    Online().Settle();
+    ASSERT_EQ(other.Write(beasRecord + "/userName", R"("Zed")"), online::Status::Ok);
+    game.Wait(1);
+    Level() = 6;
+    EXPECT_EQ(Upload(), SyncResult::Done);
+    EXPECT_EQ(Stored("userAssetData/level"), "6");
+    EXPECT_EQ(Stored("userName"), ownName);
+    EXPECT_EQ(other.Read(beasRecord + "/userName"), "Zed");
+    EXPECT_EQ(LocalDataManager::localUserName, ownName);
+    EXPECT_EQ(UserAssetManager::Instance->data->changeUserNameTimes, 1);
+    ASSERT_TRUE(game.IsVisible("checkNameText"));
+    EXPECT_EQ(game.TextOf("checkNameText"), "That name is already taken.");
+}
+
+TEST_F(SharedServer, ASaveWhoseNameAnotherPlayerHoldsGoesUpUnderTheStoredOne) {
+    SignInBea();
+    Driver& game = StartAtHome();
+    const std::string ownName = LocalDataManager::localUserName;
+    // As a game left it that took a name before the server could say that it was gone.
+    LocalDataManager::localUserName = "Bea";
+    Level() = 6;
+    EXPECT_EQ(Upload(), SyncResult::Done);
+    EXPECT_EQ(Stored("userAssetData/level"), "6");
+    EXPECT_EQ(LocalDataManager::localUserName, ownName);
+    EXPECT_EQ(SavedFile().userName, ownName);
+    const std::string notice = "Another player took Bea first. You are " + ownName + " again.";
+    game.Until([&] { return game.TextOf("textBg") == notice; }, "the notice");
 }
 
 TEST_F(SharedServer, AHostileClientBreaksNothingAndHidesNothing) {

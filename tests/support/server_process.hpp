@@ -31,15 +31,18 @@ public:
             _exit(127);
         }
         close(output[1]);
+        reader = output[0];
         std::string line;
-        for (char c; read(output[0], &c, 1) == 1 && c != '\n';) line += c;
-        close(output[0]);
+        for (char c; read(reader, &c, 1) == 1 && c != '\n';) line += c;
         if (line.empty()) throw std::runtime_error(program.string() + " did not start");
         url = line.substr(line.find("http"));
     }
 
     ServerProcess(const ServerProcess&) = delete;
-    ~ServerProcess() { Stop(SIGKILL); }
+    ~ServerProcess() {
+        Stop(SIGKILL);
+        close(reader);
+    }
 
     /// Signals it and waits. Returns the wait status, which is 0 after a clean exit.
     int Stop(int signal) {
@@ -48,12 +51,20 @@ public:
         return status;
     }
 
+    /// What it printed after its first line, once it has stopped.
+    std::string Output() {
+        std::string text;
+        for (char c; read(reader, &c, 1) == 1;) text += c;
+        return text;
+    }
+
     pid_t Id() const { return id; }
     const std::string& Url() const { return url; }
     std::uint16_t Port() const { return std::stoi(url.substr(url.rfind(':') + 1)); }
 
 private:
     pid_t id = 0;
+    int reader = -1;
     std::string url;
 };
 

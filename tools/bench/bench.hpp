@@ -35,6 +35,7 @@ void BenchGameLoads();
 void BenchGameMemory();
 void BenchEmbeddedServices();
 void BenchServerLoad();
+void BenchDurableSaves();
 void BenchIdle();
 
 }  // namespace gw::bench

@@ -22,9 +22,9 @@ struct Group {
 };
 
 constexpr Group groups[] = {
-    {"engine", BenchEngineFrame}, {"frames", BenchGameFrames},         {"loads", BenchGameLoads},
-    {"memory", BenchGameMemory},  {"embedded", BenchEmbeddedServices}, {"server", BenchServerLoad},
-    {"idle", BenchIdle, true},
+    {"engine", BenchEngineFrame},   {"frames", BenchGameFrames},         {"loads", BenchGameLoads},
+    {"memory", BenchGameMemory},    {"embedded", BenchEmbeddedServices}, {"server", BenchServerLoad},
+    {"durable", BenchDurableSaves}, {"idle", BenchIdle, true},
 };
 
 float windowDensity = 0.5f;

@@ -12,6 +12,7 @@
 #include "core/toolbox/debug_manager.hpp"
 #include "platform/device/device.hpp"
 #include "platform/engine/engine.hpp"
+#include "ui/notices/notice_text.hpp"
 
 namespace gw::RecordSync {
 namespace {
@@ -43,6 +44,19 @@ SyncResult PullUserData(const online::Snapshot& node) {
     }
 }
 
+SyncResult ResultOf(const Answer& answer) {
+    switch (answer.status) {
+        case online::Status::Ok:
+            return SyncResult::Done;
+        case online::Status::OtherDevice:
+            return SyncResult::OtherDevice;
+        case online::Status::NameTaken:
+            return SyncResult::NameTaken;
+        default:
+            return SyncResult::Failed;
+    }
+}
+
 bool ReadsBack(std::string_view json) {
     try {
         ParseRecord<CloudUserData>(json);
@@ -59,9 +73,29 @@ Task PushUserDataIE(std::string json, SyncResult& result) {
         result = SyncResult::Damaged;
         co_return;
     }
-    const Answer answer = co_await WriteNode(RecordPath(), json);
-    const bool isRefused = answer.status == online::Status::OtherDevice;
-    result = answer.IsOk() ? SyncResult::Done : isRefused ? SyncResult::OtherDevice : SyncResult::Failed;
+    result = ResultOf(co_await WriteNode(RecordPath(), json));
+}
+
+/// Uploads the local game as it stands.
+Task PushLocalGame(SyncResult& result) {
+    if (LocalDataManager::localUserName == LocalData::unknownUser) {
+        DebugManager::LogWarning("unknow name");
+        LocalDataManager::localUserName = CloudManager::DefaultName();
+    }
+    const CloudUserData record{LocalDataManager::Gather(), DeviceId(), LocalDataManager::localUserName};
+    co_await PushUserDataIE(record.Print(), result);
+}
+
+/// Names the local player as the record does, and says so. False when the record could not be read.
+Task TakeBackStoredName(bool& isTakenBack) {
+    const Answer stored = co_await ReadNode(RecordPath() + "/userName");
+    isTakenBack = stored.IsOk();
+    if (!isTakenBack) co_return;
+    const std::string lost = std::exchange(LocalDataManager::localUserName, stored.value.Text());
+    if (LocalDataManager::localUserName.empty()) LocalDataManager::localUserName = CloudManager::DefaultName();
+    // The file would otherwise bring the lost name back in the next run.
+    LocalDataManager::SaveLocalData();
+    NoticeText::ShowFlashText("UI", "name given back", {lost, LocalDataManager::localUserName});
 }
 
 }  // namespace
@@ -111,15 +145,20 @@ Task SyncDownUserName() {
     LocalDataManager::localUserName = name.empty() ? CloudManager::DefaultName() : name;
 }
 
+Task ClaimUserName(std::string name, SyncResult& result) {
+    result = SyncResult::Failed;
+    if (!CloudManager::OwnsLocalGame()) co_return;
+    result = ResultOf(co_await WriteNode(RecordPath() + "/userName", PrintRecord(name)));
+}
+
 Task PushAllUserData(SyncResult& result) {
     result = SyncResult::Failed;
     if (!CloudManager::OwnsLocalGame()) co_return;
-    if (LocalDataManager::localUserName == LocalData::unknownUser) {
-        DebugManager::LogWarning("unknow name");
-        LocalDataManager::localUserName = CloudManager::DefaultName();
-    }
-    const CloudUserData record{LocalDataManager::Gather(), DeviceId(), LocalDataManager::localUserName};
-    co_await PushUserDataIE(record.Print(), result);
+    co_await PushLocalGame(result);
+    if (result != SyncResult::NameTaken) co_return;
+    bool isTakenBack = false;
+    co_await TakeBackStoredName(isTakenBack);
+    if (isTakenBack) co_await PushLocalGame(result);
 }
 
 Task PushDefaultUserData(SyncResult& result) {

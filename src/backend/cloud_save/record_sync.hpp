@@ -12,6 +12,7 @@ enum class SyncResult {
     NoOwner,      ///< The account's record names no device, or is gone.
     Failed,       ///< The network or a disk; worth another try.
     Damaged,      ///< The record does not pass its checks, and was not used.
+    NameTaken,    ///< Another player holds the name; nothing was stored.
 };
 
 /// The steps that move the signed-in account's record between the game and the database. Each is one attempt, and
@@ -31,7 +32,10 @@ Task SyncUpLastUserDevice(SyncResult& result);
 Task SyncDownUserData(SyncResult& result);
 /// Names the local player as the record does, or by default if it gives no name.
 Task SyncDownUserName();
-/// Uploads the running game, provided that it is this account's.
+/// Gives the account's record a name, unless another player holds it. The local game is left as it is.
+Task ClaimUserName(std::string name, SyncResult& result);
+/// Uploads the running game, provided that it is this account's. A name that another player holds is given up for the
+/// one that the record has, so that it never keeps the rest of the game from the cloud.
 Task PushAllUserData(SyncResult& result);
 /// Replaces the account's record, and then the local game, by a new player's.
 Task PushDefaultUserData(SyncResult& result);

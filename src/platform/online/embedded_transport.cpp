@@ -1,5 +1,6 @@
 #include "platform/online/embedded_transport.hpp"
 
+#include <future>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
@@ -63,10 +64,14 @@ Snapshot EmbeddedTransport::Get(std::string_view path) {
 }
 
 void EmbeddedTransport::Set(std::string_view path, std::string_view json) {
+    // Returns once the listeners have heard, which happens on this worker after the set.
+    std::promise<void> heard;
     server::PostAndWait(worker.Poster(), [&] {
         OpenStore().Set(path, json);
-        if (service) service->NoticeOutsideChanges();
+        if (!service) return heard.set_value();
+        service->NoticeOutsideChanges([&heard] { heard.set_value(); });
     });
+    heard.get_future().wait();
 }
 
 void EmbeddedTransport::SetRunning(bool running) {

@@ -1,6 +1,7 @@
 #include "social/players/change_user_name_dialog.hpp"
 
 #include "backend/cloud/cloud_manager.hpp"
+#include "backend/cloud_save/record_sync.hpp"
 #include "backend/wallet/user_asset_manager.hpp"
 #include "core/app/game_controller.hpp"
 #include "core/language/change_text_language_control.hpp"
@@ -59,12 +60,24 @@ Task ChangeUserNameDialog::CheckName(std::string name) {
     SetBusy(true);
     bool isUnique = false;
     co_await PlayerLookup::CheckUniqueName(name, isUnique);
+    const bool isPayable = CanPay();
+    // Another player may ask for the same name at the same moment: only the record that the server stores it in has it.
+    SyncResult claimed = SyncResult::Failed;
+    if (isUnique && isPayable) co_await RecordSync::ClaimUserName(name, claimed);
     SetBusy(false);
-    if (isUnique) {
+    if (isUnique && !isPayable) {
+        // Refuses, with the wallet's own message and sound.
+        UserAssetManager::SubtractCurrenciesUser(diamondBtn->Price());
+    } else if (claimed == SyncResult::Done) {
         Rename(name);
     } else {
         Complain("used name");
     }
+}
+
+bool ChangeUserNameDialog::CanPay() const {
+    return UserAssetManager::Instance->data->changeUserNameTimes > 0 ||
+           UserAssetManager::CanAfford(diamondBtn->Price());
 }
 
 void ChangeUserNameDialog::Rename(const std::string& name) {
@@ -72,6 +85,7 @@ void ChangeUserNameDialog::Rename(const std::string& name) {
     if (freeTimes > 0) {
         --freeTimes;
     } else if (!UserAssetManager::SubtractCurrenciesUser(diamondBtn->Price())) {
+        // Spent during the claim; the next save gives the record the name that the game still has.
         return;
     }
     LocalDataManager::localUserName = name;

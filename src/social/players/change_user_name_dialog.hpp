@@ -18,7 +18,10 @@ protected:
 
 private:
     void Submit();
+    /// Checks the name, and stores it in the record before the game takes it or pays for it.
     Task CheckName(std::string name);
+    /// A free rename left, or the diamonds for one.
+    bool CanPay() const;
     void Rename(const std::string& name);
     void Complain(const std::string& key);
     void SetBusy(bool busy);
