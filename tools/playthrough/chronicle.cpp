@@ -36,7 +36,10 @@ bool CheckRange(std::string_view what, double value, const std::optional<Bounds>
 }  // namespace
 
 void Chronicle::NoteGain() {
-    longestLull = std::max(longestLull, Lull());
+    if (Lull() > longestLull) {
+        longestLull = Lull();
+        longestLullEnd = playSeconds;
+    }
     lastGain = playSeconds;
 }
 
@@ -46,8 +49,13 @@ void Chronicle::Observe() {
 
     const int chapter = Missions().currentMainMissionChapter;
     const int tasks = std::min(chapter + 1, chapterCount) * tasksPerChapter - static_cast<int>(OpenTasks().size());
-    if (tasks > tasksDone || PlayerLevel() > level) NoteGain();
+    // A daily mission claimed is a task done too. The count starts again each day.
+    const int claims = DailyClaims();
+    const bool hasClaimed = claims > dailyClaimsToday;
+    if (hasClaimed) dailyClaims += claims - dailyClaimsToday;
+    if (tasks > tasksDone || hasClaimed || PlayerLevel() > level) NoteGain();
     tasksDone = tasks;
+    dailyClaimsToday = claims;
     level = PlayerLevel();
 
     if (chapter == chaptersDone) return;
@@ -93,11 +101,12 @@ bool Chronicle::CheckPace(const PaceLimits& limits) const {
             CheckRange("second chapter", (chapterEnds[1] - chapterEnds[0]) / minute, limits.secondChapter, "minutes");
     }
     holds &= CheckRange("longest lull", longestLull / minute, limits.longestLull, "minutes");
+    if (limits.longestLull) fmt::print("  it ended at {}\n", ClockText(longestLullEnd));
     if (chaptersDone == chapterCount) {
         holds &= CheckRange("all chapters", playSeconds / hour, limits.allChapters, "hours");
         holds &= CheckRange("spread over", day, limits.spreadOver, "days");
     }
-    fmt::print("{} battles won, {} lost; {} mishaps\n", victories, defeats, mishaps);
+    fmt::print("{} battles won, {} lost; {} daily missions; {} mishaps\n", victories, defeats, dailyClaims, mishaps);
     return holds;
 }
 

@@ -37,6 +37,9 @@ struct Chronicle {
     int day = 1;
     int chaptersDone = 0;
     int tasksDone = 0;
+    /// The daily missions claimed today as last seen, and over the whole run.
+    int dailyClaimsToday = 0;
+    int dailyClaims = 0;
     int level = 0;
     /// The highest zombie level beaten.
     int bestCamp = -1;
@@ -53,6 +56,7 @@ struct Chronicle {
     /// When a task, a level or a camp was last gained, and the longest time without one.
     double lastGain = 0;
     double longestLull = 0;
+    double longestLullEnd = 0;
 
     double Lull() const { return playSeconds - lastGain; }
     /// Takes note of what has been gained since the last look, and prints a line for each finished chapter.

@@ -40,6 +40,10 @@ const MainMissionData& Missions() {
     return *MissionDataManager::Instance->mainData;
 }
 
+int DailyClaims() {
+    return MissionDataManager::Instance->dailyData->numberDailyMissionPassed;
+}
+
 std::vector<MissionTask> OpenTasks() {
     std::vector<MissionTask> tasks;
     if (Chapter()) std::ranges::copy_if(Chapter()->missionType, std::back_inserter(tasks), IsWanted);

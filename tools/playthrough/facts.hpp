@@ -20,6 +20,8 @@ int PlayerLevel();
 const GoldMineData& Mine();
 const BattleData& Army();
 const MainMissionData& Missions();
+/// The daily missions claimed today.
+int DailyClaims();
 
 /// The current chapter's unfinished tasks: all of them, and those of one kind.
 std::vector<MissionTask> OpenTasks();
