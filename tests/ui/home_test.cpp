@@ -61,6 +61,17 @@ TEST_F(HomeTest, AMapLabelHidesWhileItPassesUnderTheHudAndNoLonger) {
     }
 }
 
+TEST_F(HomeTest, EveryButtonAtTheHomeScreensSidesSheltersTheMapsLabels) {
+    Driver& game = StartAtHome();
+    Object* label =
+        InstantiateXml("<screen order='8'><node component='MapLabel' size='100 50'/></screen>", nullptr)->Child(0);
+    for (const char* id : {"openInforTechBoardBtn", "slotMachine", "buildFactory", "giftStoreBtn", "huntZombieBtn"}) {
+        label->position = game.TryFind(id)->ScreenPosition() - screenSize * 0.5f;
+        game.Wait(0.05f);
+        EXPECT_EQ(label->opacity, 0) << id;
+    }
+}
+
 TEST_F(HomeTest, AMapLabelIsReadWholeAtTheScreensSideWhileWhatItNamesIsOnTheScreenAndNotCutAfter) {
     Driver& game = StartAtHome();
     Object* label =
