@@ -61,15 +61,22 @@ TEST_F(HomeTest, AMapLabelHidesWhileItPassesUnderTheHudAndNoLonger) {
     }
 }
 
-TEST_F(HomeTest, EveryButtonAtTheHomeScreensSidesSheltersTheMapsLabels) {
+TEST_F(HomeTest, EveryButtonAtTheScreensSidesSheltersTheMapsLabels) {
     Driver& game = StartAtHome();
-    Object* label =
-        InstantiateXml("<screen order='8'><node component='MapLabel' size='100 50'/></screen>", nullptr)->Child(0);
-    for (const char* id : {"openInforTechBoardBtn", "slotMachine", "buildFactory", "giftStoreBtn", "huntZombieBtn"}) {
-        label->position = game.TryFind(id)->ScreenPosition() - screenSize * 0.5f;
-        game.Wait(0.05f);
-        EXPECT_EQ(label->opacity, 0) << id;
-    }
+    const auto expectSheltered = [&game](std::initializer_list<const char*> ids) {
+        Object* label =
+            InstantiateXml("<screen order='8'><node component='MapLabel' size='100 50'/></screen>", nullptr)->Child(0);
+        for (const char* id : ids) {
+            label->position = game.TryFind(id)->ScreenPosition() - screenSize * 0.5f;
+            game.Wait(0.05f);
+            EXPECT_EQ(label->opacity, 0) << id;
+        }
+    };
+    expectSheltered({"openInforTechBoardBtn", "slotMachine", "buildFactory", "giftStoreBtn", "huntZombieBtn"});
+    game.Tap("fastMenuBtn");
+    game.Tap("fastWorldMapBtn");
+    game.UntilScene("WorldMap");
+    expectSheltered({"topBar/backBtn", "currencyBar/diamond-slot", "homeBtn", "openSearchPanelBtn"});
 }
 
 TEST_F(HomeTest, AMapLabelIsReadWholeAtTheScreensSideWhileWhatItNamesIsOnTheScreenAndNotCutAfter) {
