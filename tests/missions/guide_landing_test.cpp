@@ -6,6 +6,8 @@
 #include "driver/screen_query.hpp"
 #include "economy/buildings/bot_view_panel.hpp"
 #include "economy/buildings/construction_manager.hpp"
+#include "economy/gold_mine/gold_factory_control.hpp"
+#include "economy/gold_mine/gold_factory_data_manager.hpp"
 #include "economy/gold_mine/gold_mine_control.hpp"
 #include "economy/resources/resource_stats.hpp"
 #include "events/gift_store/tech_gift_control.hpp"
@@ -211,10 +213,46 @@ std::vector<GuideCase> DailyCases() {
     return cases;
 }
 
+/// Whether a finger on the map has its picture on the screen whole; the fingers of the HUD's bars may hang off it.
+bool IsWhole(Object* finger) {
+    if (finger->Parent()->Parent()->name != "guideRing") return true;
+    const Rect bounds = screen::BoundsOf(finger);
+    const Rect screen{{0, 0}, screenSize};
+    return screen.Contains(bounds.min) && screen.Contains(bounds.max);
+}
+
+/// Drags the map until every factory stands at the screen's left side or beyond it, and there watches long enough for
+/// each to fill a bubble: a finger may point at none of them while it cannot be seen whole. Then drags it back.
+void WatchTheLeftSide(Driver& driver) {
+    float rightmost = 0;
+    for (int slot = 0; slot < GoldFactoryDataManager::NumberFactory(); ++slot) {
+        rightmost = std::max(rightmost, GoldMineControl::GetFactory(slot)->GetObject()->ScreenPosition().x);
+    }
+    const Vec2 from{900, 1100};
+    const Vec2 to = from - Vec2{rightmost - 40, 0};
+    driver.Drag(from, to);
+    for (int look = 0; look < 30; ++look, driver.Wait(0.5f)) {
+        for (Object* finger : screen::Matches("finger")) {
+            if (!IsWhole(finger)) {
+                ADD_FAILURE() << "a finger is cut at the screen's edge, on " << screen::PathOf(finger->Parent());
+                return;
+            }
+        }
+    }
+    driver.Drag(to, from);
+}
+
 /// A new player's first steps: the bar's finger, the site, and the first factory's first bubble.
 std::vector<GuideCase> IntroCases() {
     const Landing bar = Press("quickMissionBg");
     const Landing buildFactory = Then(Visible("nameFactoryText"), [](Driver& driver) { driver.Tap("buyByGoldBtn"); });
+    const auto buildAndWatch = [](Driver& driver) {
+        EXPECT_TRUE(driver.IsVisible("nameFactoryText")) << "the tap at the finger opened something else";
+        driver.Tap("buyByGoldBtn");
+        // The camera comes back from the new factory.
+        driver.Wait(2);
+        WatchTheLeftSide(driver);
+    };
     const Landing collect = Press("a bubble", [](Driver&) {
         Object* pointed = screen::Matches("finger").at(0)->Parent()->Parent()->Parent();
         return pointed->name == "collectBtn" ? pointed : nullptr;
@@ -233,6 +271,10 @@ std::vector<GuideCase> IntroCases() {
          [](Driver& driver) { driver.PassIntro(); },
          {bar, BuildSheet(ConstructionType::Of(BuildingType::MainBuilding))}},
         {"FirstCollect", lastTaskLeft, {}, {bar, buildFactory, collect}},
+        {"FirstCollectAwayFromTheEdge",
+         lastTaskLeft,
+         {},
+         {bar, {"the new factory's sheet", {}, {}, buildAndWatch}, collect}},
     };
 }
 

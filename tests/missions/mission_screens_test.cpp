@@ -141,6 +141,9 @@ TEST_F(MissionScreensTest, ANewPlayerFinishesTheFirstChapterByFollowingTheFinger
             TapAtFinger();
             driver->Tap("buyByGoldBtn");
             if (order == tasksPerChapter - 1) {
+                // A bubble at the screen's side gets no finger; a cycle of production fills one in full view.
+                driver->Until([this] { return driver->IsVisible("collectBtn/guideRing/focusRing/finger"); },
+                              "a finger on a bubble, where a new factory's products are taken", 12);
                 EXPECT_EQ(PointedAt()->name, "collectBtn") << "a new factory shows where its products are taken";
                 TapAtFinger();
             }

@@ -61,15 +61,41 @@ TEST_F(HomeTest, AMapLabelHidesWhileItPassesUnderTheHudAndNoLonger) {
     }
 }
 
-TEST_F(HomeTest, AMapLabelIsReadWholeAtTheScreensSideWhileWhatItNamesIsOnTheScreen) {
+TEST_F(HomeTest, EveryButtonAtTheScreensSidesSheltersTheMapsLabels) {
+    Driver& game = StartAtHome();
+    const auto expectSheltered = [&game](std::initializer_list<const char*> ids) {
+        Object* label =
+            InstantiateXml("<screen order='8'><node component='MapLabel' size='100 50'/></screen>", nullptr)->Child(0);
+        for (const char* id : ids) {
+            label->position = game.TryFind(id)->ScreenPosition() - screenSize * 0.5f;
+            game.Wait(0.05f);
+            EXPECT_EQ(label->opacity, 0) << id;
+        }
+    };
+    expectSheltered({"openInforTechBoardBtn", "slotMachine", "buildFactory", "giftStoreBtn", "huntZombieBtn"});
+    game.Tap("fastMenuBtn");
+    game.Tap("fastWorldMapBtn");
+    game.UntilScene("WorldMap");
+    expectSheltered({"topBar/backBtn", "currencyBar/diamond-slot", "homeBtn", "openSearchPanelBtn"});
+}
+
+TEST_F(HomeTest, AMapLabelIsReadWholeAtTheScreensSideWhileWhatItNamesIsOnTheScreenAndNotCutAfter) {
     Driver& game = StartAtHome();
     Object* label =
         InstantiateXml("<screen order='8'><node component='MapLabel' size='100 50'/></screen>", nullptr)->Child(0);
-    // Its middle at 21 units from the left side, at the right side, and off the screen.
-    for (const auto& [x, nudge] : {std::pair{-600.0f, 41.0f}, {600.0f, -41.0f}, {-700.0f, 0.0f}, {0.0f, 0.0f}}) {
+    struct Case {
+        float x, nudge;
+        bool isHidden;
+    };
+    // At a height where no button of the HUD stands on either side. Its middle at 21 units from the left side, at
+    // the right side, just off the screen with a part of it still on, well off, and in the middle.
+    label->position.y = 150;
+    for (const auto& [x, nudge, isHidden] :
+         {Case{-600, 41, false}, {600, -41, false}, {-640, 0, true}, {-700, 0, true}, {0, 0, false}}) {
         label->position.x = x;
         game.Wait(0.05f);
         EXPECT_NEAR(label->nudge.x, nudge, 0.01f) << x;
+        EXPECT_EQ(label->opacity, isHidden ? 0 : 1) << x;
     }
 }
 

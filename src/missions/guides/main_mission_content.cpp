@@ -1,5 +1,7 @@
 #include "missions/guides/main_mission_content.hpp"
 
+#include <algorithm>
+
 #include "army/barrack/barrack_upgrade_display.hpp"
 #include "economy/boosts/item_store_manager.hpp"
 #include "economy/buildings/bot_view_panel.hpp"
@@ -22,10 +24,25 @@
 #include "ui/home/fast_menu.hpp"
 #include "ui/notices/notice_text.hpp"
 #include "ui/panels/full_size_panel_manager.hpp"
+#include "ui/widgets/map_label.hpp"
 #include "ui/widgets/price_button.hpp"
 
 namespace gw {
 namespace {
+
+/// Interface units that the ring and the hand take below and left of a bubble's bottom left corner, and the ring above
+/// and right of it.
+constexpr float handReach = 240;
+constexpr float ringReach = 120;
+
+/// Whether a finger at a bubble's corner would be seen whole: within the screen's edges and clear of the HUD.
+bool IsInClearView(const Object& bubble) {
+    const Vec2 corner = bubble.ToScreen().Bounds(bubble.LocalRect()).min;
+    const Rect reach{corner - handReach, corner + ringReach};
+    const Rect screen{{0, 0}, screenSize};
+    if (!screen.Contains(reach.min) || !screen.Contains(reach.max)) return false;
+    return std::ranges::none_of(HudShelter::Areas(), [&](const Rect& area) { return area.Overlaps(reach); });
+}
 
 /// Points at a building until its panel opens.
 void LeadInto(Guide& guide, BuildingType type, Action next = {}) {
@@ -44,9 +61,10 @@ void MainMissionContent::OnCreate() {
 }
 
 void MainMissionContent::CollectGuide(GoldFactoryControl* factory) {
-    // Another guide is under way, and the next product will come soon enough.
-    if (!isCollectDue || Guide::IsGuiding()) return;
     Button* bubble = factory->Bubble();
+    // Another guide is under way, or the bubble is at the screen's edge or under the HUD: the next product, here or at
+    // another factory, will come soon enough.
+    if (!isCollectDue || Guide::IsGuiding() || !IsInClearView(*bubble->GetObject())) return;
     // A ring of its own, as on the map: the bubble is smaller than the finger.
     collect.PointOnMap(bubble->GetObject()).EndOn(bubble->OnClick, [this] { isCollectDue = false; });
 }

@@ -18,13 +18,15 @@ protected:
 };
 
 /// A label on the map. While the middle of what it names is on the screen, it slides along the screen's edge so
-/// as to be read whole; and it hides while it passes under a shelter of the heads-up display.
+/// as to be read whole; it hides while that middle is off the screen, so that it is never seen cut, and while it
+/// passes under a shelter of the heads-up display.
 class MapLabel : public Component {
 protected:
     void OnUpdate() override;
 
 private:
-    void KeepWithinEdges();
+    /// False, leaving it where it stands, when the middle of what it names is off the screen.
+    bool KeepWithinEdges();
 
     /// Whether it was hidden in the last frame, so that it gives back only the opacity that it took.
     bool isHidden = false;
