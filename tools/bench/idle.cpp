@@ -13,6 +13,7 @@
 #include "platform/device/device.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/scene/scene_tree.hpp"
+#include "platform/engine/time/time.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/dialogs/dialog.hpp"
 
@@ -20,8 +21,9 @@ namespace gw::bench {
 namespace {
 
 constexpr double measuredSeconds = 30;
-/// For fades, dialogs and first frames to end before the measuring starts.
-constexpr double settleSeconds = 3;
+/// For fades, dialogs, a title's sparkles and first frames to end before the measuring starts. Counted in steps, as
+/// they are: a loaded machine draws fewer frames a second, and each frame here takes one step.
+constexpr int settleSteps = 5 * Time::framesPerSecond;
 constexpr double reachSeconds = 60;
 
 /// The real game in a window, signed in as the late player.
@@ -41,7 +43,7 @@ public:
             if (device->Seconds() > deadline) throw std::runtime_error(fmt::format("{} never came", what));
             Frame();
         }
-        for (const double end = device->Seconds() + settleSeconds; device->Seconds() < end;) Frame();
+        for (const std::int64_t end = Time::frame + settleSteps; Time::frame < end;) Frame();
     }
 
     void UntilScene(std::string_view name) {

@@ -1,5 +1,8 @@
 #include "platform/engine/canvas/arrange.hpp"
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/engine/layout/attributes.hpp"
 #include "platform/engine/scene/object.hpp"
 
@@ -7,7 +10,7 @@ namespace gw {
 namespace {
 
 bool IsPlacedByGroup(const Object& object) {
-    const Sizer* parent = object.Parent() ? object.Parent()->flow.sizer : nullptr;
+    const Sizer* parent = object.Parent() ? object.Parent()->GetSizer() : nullptr;
     return parent && parent->PlacesChildren() && object.IsActiveSelf() && !object.flow.floats;
 }
 
@@ -20,9 +23,9 @@ float Limit(const Sizer& sizer, int axis, float length) {
 }
 
 void ArrangeOne(Object& object) {
-    if (!object.flow.sizer) return;
+    if (!object.GetSizer()) return;
     FitToContent(object);
-    object.flow.sizer->Arrange();
+    object.GetSizer()->Arrange();
 }
 
 void ArrangeFromRoot(Object* object) {
@@ -36,6 +39,38 @@ void ArrangeBranch(Object& object) {
     // By index: the list is rebuilt should the tree change meanwhile.
     for (std::size_t i = 0; i < object.ActiveChildren().size(); ++i) ArrangeBranch(*object.ActiveChildren()[i]);
 }
+
+/// The objects of a whole tree that have a sizer, in the order that `ArrangeBranch` meets them. Most frames change
+/// no object's place in the tree, and going through a short list is much cheaper than walking all of it.
+class SizedObjects {
+public:
+    /// Arranges a root's tree as `ArrangeBranch` does.
+    void Arrange(Object& root) {
+        if (&root != knownRoot || Object::ShapeRevision() != revision) Refresh(root);
+        for (Object* object : objects) {
+            ArrangeOne(*object);
+            // An arrangement that changed the tree spoils the list; the walk sees the tree as it is now.
+            if (Object::ShapeRevision() != revision) return ArrangeBranch(root);
+        }
+    }
+
+private:
+    void Refresh(Object& root) {
+        objects.clear();
+        Gather(root);
+        knownRoot = &root;
+        revision = Object::ShapeRevision();
+    }
+
+    void Gather(Object& object) {
+        if (object.GetSizer()) objects.push_back(&object);
+        for (Object* child : object.ActiveChildren()) Gather(*child);
+    }
+
+    std::vector<Object*> objects;
+    const Object* knownRoot = nullptr;
+    std::uint64_t revision = 0;
+};
 
 }  // namespace
 
@@ -52,24 +87,26 @@ bool IsOpen(const Object& object, int axis) {
 
 float WantedWidth(const Object& object) {
     if (!IsOpen(object, 0)) return object.sizeDelta.x;
-    const Sizer* sizer = object.flow.sizer;
+    const Sizer* sizer = object.GetSizer();
     return sizer ? Limit(*sizer, 0, sizer->ContentWidth()) : 0;
 }
 
 float WantedHeight(const Object& object, float width) {
     if (!IsOpen(object, 1)) return object.sizeDelta.y;
-    const Sizer* sizer = object.flow.sizer;
+    const Sizer* sizer = object.GetSizer();
     return sizer ? Limit(*sizer, 1, sizer->ContentHeight(width)) : 0;
 }
 
 void FitToContent(Object& object) {
-    if (!object.flow.sizer || IsPlacedByGroup(object)) return;
+    if (!object.GetSizer() || IsPlacedByGroup(object)) return;
     const auto fits = [&](int axis) { return !IsAnchoredApart(object, axis) && IsOpen(object, axis); };
     if (fits(0)) object.sizeDelta.x = object.flow.lentSize.x = WantedWidth(object);
     if (fits(1)) object.sizeDelta.y = object.flow.lentSize.y = WantedHeight(object, object.Size().x);
 }
 
 void ArrangeNow(Object* object) {
+    static SizedObjects wholeTree;
+    if (!object->Parent()) return wholeTree.Arrange(*object);
     ArrangeFromRoot(object->Parent());
     ArrangeBranch(*object);
 }

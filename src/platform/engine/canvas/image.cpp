@@ -101,7 +101,7 @@ struct Painter {
 
 void Image::Configure(const Attributes& attributes) {
     PictureVisual::Configure(attributes);
-    if (!GetObject()->flow.sizer) GetObject()->flow.sizer = this;
+    if (!GetObject()->GetSizer()) GetObject()->SetSizer(this);
     ReadSizeLimits(attributes);
     solid = attributes.Has("color") && !attributes.Has("picture");
     attributes.Read("fit", fit, {{"contain", Fit::Contain}, {"stretch", Fit::Stretch}, {"tile", Fit::Tile}});
@@ -118,7 +118,7 @@ void Image::Configure(const Attributes& attributes) {
 }
 
 void Image::OnCreate() {
-    if (!GetObject()->flow.sizer) GetObject()->flow.sizer = this;
+    if (!GetObject()->GetSizer()) GetObject()->SetSizer(this);
     FitToContent(*GetObject());
 }
 

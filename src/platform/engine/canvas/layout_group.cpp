@@ -4,7 +4,7 @@ namespace gw {
 namespace {
 
 Sizer::Flex FlexOf(const Object& object) {
-    return object.flow.sizer ? object.flow.sizer->GetFlex() : Sizer::Flex::Stretchy;
+    return object.GetSizer() ? object.GetSizer()->GetFlex() : Sizer::Flex::Stretchy;
 }
 
 bool CanSqueeze(const Object& object, int axis) {
@@ -16,7 +16,7 @@ bool CanSqueeze(const Object& object, int axis) {
 void LayoutGroup::Configure(const Attributes& attributes) {
     // As a second component, on a button say, it leaves the drawing to the first.
     if (GetObject()->Get<Visual>() == this) Image::Configure(attributes);
-    GetObject()->flow.sizer = this;
+    GetObject()->SetSizer(this);
     ReadSizeLimits(attributes);
     attributes.Read("gap", gap);
     padding.Read(attributes, "padding");
@@ -45,7 +45,7 @@ std::vector<LayoutGroup::Item> LayoutGroup::Items() const {
 float LayoutGroup::Across(const Item& item, int axis, float wanted, float room) const {
     const Object& child = *item.object;
     if (!IsOpen(child, axis)) return wanted;
-    const Sizer* sizer = child.flow.sizer;
+    const Sizer* sizer = child.GetSizer();
     const bool asksToStretch = child.anchorMin[axis] != child.anchorMax[axis] || !sizer;
     const bool follows = align == Align::Stretch && child.anchorMin[axis] == 0.5f && FlexOf(child) != Flex::Rigid;
     if (asksToStretch || follows) return std::clamp(room, 0.0f, sizer ? sizer->maxSize[axis] : unlimited);

@@ -43,7 +43,7 @@ std::vector<TextRun> ParseMarkup(std::string_view text) {
 void Text::Configure(const Attributes& attributes) {
     using Align = TextFormat::Align;
     Visual::Configure(attributes);
-    GetObject()->flow.sizer = this;
+    GetObject()->SetSizer(this);
     ReadSizeLimits(attributes);
     if (attributes.Read("font-size", format.fontSize) && format.fontSize <= 0) attributes.Reject("font-size");
     attributes.Read("min-font-size", format.minFontSize);
@@ -60,7 +60,7 @@ void Text::Configure(const Attributes& attributes) {
 }
 
 void Text::OnCreate() {
-    GetObject()->flow.sizer = this;
+    GetObject()->SetSizer(this);
     FitToContent(*GetObject());
 }
 

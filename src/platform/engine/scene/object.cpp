@@ -27,7 +27,14 @@ Object* FindNearest(Object* from, std::string_view id, bool includeSelf) {
 
 }  // namespace
 
-Object::~Object() = default;
+Object::~Object() {
+    ++shapeRevision;
+}
+
+void Object::SetSizer(Sizer* value) {
+    sizer = value;
+    ++shapeRevision;
+}
 
 void Object::SetActive(bool value) {
     if (activeSelf == value || doomed) return;
@@ -37,6 +44,7 @@ void Object::SetActive(bool value) {
 }
 
 void Object::ChangedAmongSiblings() const {
+    ++shapeRevision;
     if (parent) parent->activeChildrenStale = true;
 }
 
@@ -84,6 +92,7 @@ Object* Object::AddChild(std::string childName) {
     child->active = active;
     child->source = source;
     activeChildrenStale = true;
+    ++shapeRevision;
     return child;
 }
 
@@ -145,6 +154,7 @@ void Object::Doom() {
 
 Component* Object::Attach(std::unique_ptr<Component> component) {
     component->object = this;
+    ++shapeRevision;
     if (auto* visual = dynamic_cast<Visual*>(component.get())) visuals.push_back(visual);
     return components.emplace_back(std::move(component)).get();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,8 +27,6 @@ struct Flow {
     float grow = 0;
     /// `floats`: the group that it stands in leaves it alone.
     bool floats = false;
-    /// The component that knows the size of its content, if any.
-    Sizer* sizer = nullptr;
     /// The last `sizeDelta` that layout wrote. A side that differs has been given a length, and keeps it.
     Vec2 lentSize{0, 0};
 };
@@ -70,6 +69,14 @@ public:
     bool clips = false;
     /// True makes this a screen canvas: it covers the screen wherever its parent and the camera are.
     bool isScreen = false;
+
+    /// Counts the changes to the shape of the tree: objects made, moved, reordered, shown, hidden or destroyed, and
+    /// components added. A walk of the tree may be kept while it stays the same.
+    static std::uint64_t ShapeRevision() { return shapeRevision; }
+
+    /// The component that knows the size of its content, if any.
+    Sizer* GetSizer() const { return sizer; }
+    void SetSizer(Sizer* value);
 
     void SetActive(bool value);
     bool IsActiveSelf() const { return activeSelf; }
@@ -190,6 +197,9 @@ private:
     Vec2 PivotIn(const Rect& parentRect) const;
     [[noreturn]] void ThrowMissing(std::string_view id, const std::type_info& type) const;
 
+    static inline std::uint64_t shapeRevision = 0;
+
+    Sizer* sizer = nullptr;
     bool activeSelf = true;
     bool active = true;
     bool doomed = false;

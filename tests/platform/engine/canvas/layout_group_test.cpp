@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/engine/canvas/text.hpp"
 #include "support/engine_test.hpp"
 
@@ -65,6 +67,31 @@ TEST_F(Groups, AGridCentresItsShortLastRow) {
     EXPECT_EQ(grid->Size().y, 340);
     EXPECT_THAT(BoxOf(grid->Child(5)), ElementsAre(240, 120, 100, 100));
     EXPECT_THAT(BoxOf(grid->Child(6)), ElementsAre(120, 240, 100, 100));
+}
+
+TEST_F(Groups, AGroupThatWasShownMovedOrMadeKeepsFittingItsContent) {
+    Object* tree = Build(R"(<node><node id="shown"><column id="later" active="false"><node size="10"/></column></node>
+                              <node id="moved" active="false"><column><node size="10"/></column></node>
+                              <node id="made"/></node>)");
+    RunFrames();
+    const auto show = [&] {
+        Object* later = tree->Find("later");
+        later->SetActive(true);
+        return later;
+    };
+    const auto move = [&] {
+        Object* column = tree->Find("moved")->Child(0);
+        column->SetParent(tree->Find("shown"));
+        return column;
+    };
+    const auto make = [&] { return InstantiateXml(R"(<column><node size="10"/></column>)", tree->Find("made")); };
+    for (const std::function<Object*()>& change : std::initializer_list<std::function<Object*()>>{show, move, make}) {
+        Object* group = change();
+        RunFrames();
+        group->Child(0)->sizeDelta.y = 70;
+        RunFrames();
+        EXPECT_EQ(group->Size().y, 70);
+    }
 }
 
 }  // namespace
