@@ -1,5 +1,7 @@
 #include "platform/device/glyph_page.hpp"
 
+#include <algorithm>
+
 namespace gw::device {
 
 std::optional<Rect> GlyphPage::Add(const Image& image) {
@@ -31,6 +33,11 @@ void GlyphPage::Clear(int newHeight) {
     shelves.clear();
     glyphs.clear();
     painted = 0;
+}
+
+glm::ivec2 GlyphPage::Size() const {
+    const int used = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    return {side, std::min(height, std::max(1, (used + growthStep - 1) / growthStep) * growthStep)};
 }
 
 void GlyphPage::Paint(const Upload& upload, bool blank) {

@@ -18,6 +18,9 @@ public:
 
     /// As wide as any page may be, and as high as the tallest.
     static constexpr int side = 2048;
+    /// Rows that the texture grows by. It holds only the shelves so far, since a scene's text fills less than half a
+    /// page, and a whole page at full size is 16 MB.
+    static constexpr int growthStep = 256;
 
     /// The texels that the image was given; nothing if the page is full.
     std::optional<Rect> Add(const Image& image);
@@ -25,7 +28,7 @@ public:
     void Clear(int newHeight);
     TextureId Texture() const { return texture; }
 
-    glm::ivec2 Size() const override { return {side, height}; }
+    glm::ivec2 Size() const override;
     void Paint(const Upload& upload, bool blank) override;
     bool HasChanges() const override { return painted < glyphs.size(); }
 
