@@ -1,5 +1,7 @@
 #include "platform/device/glyph_page.hpp"
 
+#include <algorithm>
+
 namespace gw::device {
 
 std::optional<Rect> GlyphPage::Add(const Image& image) {
@@ -7,7 +9,9 @@ std::optional<Rect> GlyphPage::Add(const Image& image) {
     if (!shelf) return std::nullopt;
     const glm::ivec2 topLeft{shelf->filled, shelf->top};
     shelf->filled += image.size.x;
-    glyphs.push_back({topLeft, image});
+    Placed& placed = glyphs.emplace_back(Placed{topLeft, image.size, {}});
+    placed.alphas.reserve(image.bytes.size() / Image::channels);
+    for (std::size_t i = 3; i < image.bytes.size(); i += Image::channels) placed.alphas.push_back(image.bytes[i]);
     return Rect{topLeft, topLeft + image.size};
 }
 
@@ -33,9 +37,24 @@ void GlyphPage::Clear(int newHeight) {
     painted = 0;
 }
 
+Image GlyphPage::WhiteOver(const Placed& glyph) {
+    Image image(glyph.size);
+    for (std::size_t i = 0; i < glyph.alphas.size(); ++i) {
+        std::uint8_t* pixel = &image.bytes[i * Image::channels];
+        pixel[0] = pixel[1] = pixel[2] = 255;
+        pixel[3] = glyph.alphas[i];
+    }
+    return image;
+}
+
+glm::ivec2 GlyphPage::Size() const {
+    const int used = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    return {side, std::min(height, std::max(1, (used + growthStep - 1) / growthStep) * growthStep)};
+}
+
 void GlyphPage::Paint(const Upload& upload, bool blank) {
     if (blank) painted = 0;
-    for (; painted < glyphs.size(); ++painted) upload(glyphs[painted].topLeft, glyphs[painted].image);
+    for (; painted < glyphs.size(); ++painted) upload(glyphs[painted].topLeft, WhiteOver(glyphs[painted]));
 }
 
 }  // namespace gw::device

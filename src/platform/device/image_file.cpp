@@ -4,20 +4,24 @@
 #include <fstream>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "platform/device/sdl.hpp"
 
 namespace gw::device {
 
 Image LoadImage(const std::filesystem::path& file) {
-    const SdlSurface decoded(IMG_Load(file.c_str()));
-    const auto fail = [&] { ThrowSdlError(fmt::format("Cannot read the picture {}", file.string())); };
-    if (!decoded) fail();
-
-    // Converted straight into the image: for an atlas, a copy in between costs as much as the decoding.
-    Image image({decoded->w, decoded->h});
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, SurfaceOver(image).get(), nullptr) != 0) fail();
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    const auto fail = [&] {
+        png_image_free(&png);
+        throw Error(fmt::format("Cannot read the picture {}: {}", file.string(), png.message));
+    };
+    if (png_image_begin_read_from_file(&png, file.c_str()) == 0) fail();
+    png.format = PNG_FORMAT_RGBA;
+    // Decoded straight into the image: a copy in between would cost as much again, and hold a second atlas at once.
+    Image image({static_cast<int>(png.width), static_cast<int>(png.height)});
+    if (png_image_finish_read(&png, nullptr, image.bytes.data(), 0, nullptr) == 0) fail();
     return image;
 }
 

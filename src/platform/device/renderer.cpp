@@ -361,8 +361,10 @@ void Renderer::Receive(TextureId texture, const Decoded& decoded, bool isNeeded)
 }
 
 void Renderer::Paint(Slot& slot) {
-    const bool blank = !slot.texture;
+    const bool blank = !slot.texture || slot.source->Size() != slot.texelSpace;
     if (blank) {
+        // The old texture goes first, so that the two are never held at once.
+        slot.texture.reset();
         slot.texelSpace = slot.source->Size();
         slot.texture = window->CreateTexture(slot.texelSpace);
     }

@@ -29,7 +29,7 @@ public:
 
     virtual ~TextureSource() = default;
 
-    /// Never changes.
+    /// May grow, and the texture is then made anew, blank.
     virtual glm::ivec2 Size() const = 0;
     /// Hands over what has changed since the last call, or all there is if the texture is `blank`.
     virtual void Paint(const Upload& upload, bool blank) = 0;

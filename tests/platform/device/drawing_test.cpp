@@ -1,4 +1,5 @@
 #include "platform/device/device_test.hpp"
+#include "platform/device/glyph_page.hpp"
 #include "platform/device/image_file.hpp"
 #include "platform/device/shown_frame.hpp"
 #include "platform/device/video.hpp"
@@ -211,6 +212,26 @@ TEST_F(DeviceDrawing, AnOutlineSurroundsItsGlyph) {
     EXPECT_TRUE(Shows({240, 120}, 0xffff00));
     EXPECT_TRUE(Shows({240, 90}, 0x0000ff));
     EXPECT_TRUE(Shows({240, 350}, 0x000000));
+}
+
+TEST_F(DeviceDrawing, GlyphsStayInPlaceAsTheirPageGrows) {
+    Fonts& fonts = device.GetFonts();
+    const auto add = [&](const GlyphQuad& glyph, Vec2 at) {
+        list.AddQuad(glyph.texture, CornersOf({glyph.bounds.min + at, glyph.bounds.max + at}), glyph.uv,
+                     Color::Hex(0xffff00));
+    };
+    const GlyphQuad small = fonts.Glyph('L', 400);
+    add(small, {100, 100});
+    Shoot();
+    const GlyphQuad large = fonts.Glyph('L', 800);
+    ASSERT_EQ(large.texture, small.texture);
+    // Below the rows that the page's texture was first made with.
+    ASSERT_GT(large.uv.max.y, GlyphPage::growthStep);
+    add(large, {300, 1000});
+    Shoot();
+    EXPECT_TRUE(Shows({240, 120}, 0xffff00));
+    EXPECT_TRUE(Shows({580, 1040}, 0xffff00));
+    EXPECT_TRUE(Shows({580, 1300}, 0x000000));
 }
 
 TEST_F(DeviceDrawing, AVideoFollowsItsTimeAndLoopsOrEnds) {
