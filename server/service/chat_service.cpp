@@ -81,7 +81,7 @@ void ChatService::Publish(const Request& request) {
 void ChatService::Flush(Client& client) {
     const auto member = members.find(&client);
     if (member == members.end()) return;
-    for (Frame& frame : member->second.owed) client.Send(std::move(frame));
+    for (Frame& frame : member->second.owed) client.Deliver(std::move(frame));
     member->second.owed.clear();
 }
 
