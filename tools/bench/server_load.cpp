@@ -105,7 +105,7 @@ private:
         std::string id;
         int uploads = 0;
         std::optional<WallClock::time_point> saveStart;
-        int lastHeard = -1;
+        int lastHeard = -1;  ///< The place of the latest message heard.
     };
 
     online::Transport& TransportOf(int player) { return *transports[player % transportCount]; }
@@ -125,6 +125,7 @@ private:
     void Publish(WallClock::time_point due) {
         const int number = std::ssize(messageTimes);
         messageTimes.push_back(due);
+        places.push_back(-1);
         Send(number * 7919 % playerCount, Step::Other,
              fmt::format(R"("op":"publish","channel":"World Channel","payload":"t:5{}{} Who holds the east wall?")",
                          numberMark, number));
@@ -176,9 +177,12 @@ private:
             int number = 0;
             std::from_chars(text.data() + at + numberMark.size(), text.data() + text.size(), number);
             ++heardCount;
+            // Players may hear messages from different senders in another order than they were sent, but all in the
+            // same order: the first to hear each message sets its place.
+            if (places.at(number) < 0) places[number] = nextPlace++;
             int& last = players[player].lastHeard;
-            if (number <= last) ++reorderedCount;
-            last = std::max(last, number);
+            if (places[number] <= last) ++reorderedCount;
+            last = std::max(last, places[number]);
             deliveryMilliseconds.push_back(
                 std::chrono::duration<double, std::milli>(now - messageTimes.at(number)).count());
         }
@@ -199,6 +203,9 @@ private:
     std::vector<Player> players{playerCount};
     std::vector<std::string> records;
     std::vector<WallClock::time_point> messageTimes;
+    /// Each message's place in the channel, by its number; -1 until it is first heard.
+    std::vector<int> places;
+    int nextPlace = 0;
     int joined = 0;
 };
 
@@ -334,7 +341,7 @@ void BenchCrowd(const std::filesystem::path& folder, const CoreSplit& cores) {
 
 /// More chat than either server can carry, so that what each delivers is what its cores allow.
 void BenchScaling(const std::filesystem::path& folder, const CoreSplit& cores) {
-    constexpr Load flood{.seconds = 15, .messagesPerSecond = 40, .waitForAll = false};
+    constexpr Load flood{.seconds = 10, .messagesPerSecond = 120, .waitForAll = false};
     const double oneCore = CrowdRun(folder / "one", cores, 1, flood).DeliveriesPerSecond();
     const double manyCores = CrowdRun(folder / "many", cores, crowdServerCores, flood).DeliveriesPerSecond();
     Report("crowd.flood_deliveries_1_core", oneCore, "1/s");
