@@ -88,6 +88,10 @@ private:
             taken.swap(waiting);
         }
         for (Delivery& delivery : taken) delivery.outlet->Put(std::move(delivery.frame), delivery.mayJoin);
+        // Answers first: a save should not wait behind a chat message's thousands of writes to others.
+        for (const Delivery& delivery : taken) {
+            if (!delivery.mayJoin) delivery.outlet->Push();
+        }
         for (const Delivery& delivery : taken) delivery.outlet->Push();
     }
 

@@ -50,7 +50,7 @@ public:
         for (int i = 0; i < transportCount; ++i)
             transports.push_back(online::MakeRemoteTransport({online::ServerUrl::Parse(url)}));
         // Made beforehand, so that this process spends the run measuring.
-        for (int round = 0; round <= load.seconds / savePeriodSeconds; ++round)
+        for (int round = 0; round <= load.seconds / savePeriodSeconds + 1; ++round)
             records.push_back(SampleRecord("NAME", round));
     }
 
