@@ -48,7 +48,10 @@ public:
 /// and the writes, which are nearly all of a busy server's work, spread over the cores.
 class Shard {
 public:
-    Shard() : thread([this] { Run(); }) {}
+    /// With a thread of its own.
+    Shard() : own(std::in_place, 1), io(*own), thread([this] { Run(); }) {}
+    /// On the thread that runs `shared`: with one core, two threads would only take turns on it.
+    explicit Shard(asio::io_context& shared) : io(shared) {}
 
     ~Shard() { Stop(); }
 
@@ -66,7 +69,11 @@ public:
         waiting.push_back({std::move(outlet), std::move(frame), mayJoin});
     }
 
-    asio::io_context io{1};
+private:
+    std::optional<asio::io_context> own;
+
+public:
+    asio::io_context& io;
 
 private:
     struct Delivery {
@@ -254,7 +261,7 @@ public:
     explicit Listener(const ServerOptions& options)
         : site{.serviceIo = &io, .silenceLimit = options.silenceLimit, .messageLimit = options.messageLimit},
           tls(MakeTlsContext(options)),
-          shards(MakeShards()),
+          shards(MakeShards(io)),
           acceptor(io, *tcp::resolver(io).resolve(options.host, std::to_string(options.port)).begin()),
           endpoint(acceptor.local_endpoint()),
           service(options.service, [this](std::function<void()> job) { asio::post(io, std::move(job)); }) {
@@ -284,9 +291,11 @@ public:
     int ThreadCount() const { return static_cast<int>(shards.size()); }
 
 private:
-    static std::vector<std::unique_ptr<Shard>> MakeShards() {
+    static std::vector<std::unique_ptr<Shard>> MakeShards(asio::io_context& serviceIo) {
         std::vector<std::unique_ptr<Shard>> made;
-        for (int i = ShardCount(); i > 0; --i) made.push_back(std::make_unique<Shard>());
+        const int count = ShardCount();
+        if (count == 1) made.push_back(std::make_unique<Shard>(serviceIo));
+        for (int i = count; i > 0 && count > 1; --i) made.push_back(std::make_unique<Shard>());
         return made;
     }
 

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <sched.h>
 #include <unistd.h>
 
 #include "server/raw_client.hpp"
@@ -130,6 +131,27 @@ TEST_F(ServerNetwork, AMessageTrickledByteByByteIsClosedAtItsOwnLimit) {
     }
     EXPECT_LT(sent, message.size());
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+}
+
+TEST_F(ServerNetwork, OnOneCoreTheSocketsShareTheServiceThreadAndChatKeepsItsOrder) {
+    cpu_set_t all{}, one{};
+    sched_getaffinity(0, sizeof all, &all);
+    for (int core = 0; CPU_COUNT(&one) == 0; ++core) {
+        if (CPU_ISSET(core, &all)) CPU_SET(core, &one);
+    }
+    sched_setaffinity(0, sizeof one, &one);
+    Restart();
+    sched_setaffinity(0, sizeof all, &all);
+    EXPECT_EQ(server->ThreadCount(), 1);
+
+    OnlinePlayer& ada = NewPlayer();
+    OnlinePlayer& bob = NewPlayer();
+    const auto adaChat = ada.JoinChat("eu", ada.SignInAsGuest() + "-Ada");
+    const auto bobChat = bob.JoinChat("eu", bob.SignInAsGuest() + "-Bob");
+    for (const char* payload : {"one", "two", "three"}) bobChat->Publish("World", payload);
+    bob.CatchUp();
+    ada.CatchUp();
+    EXPECT_THAT(ada.heard, ElementsAre("connected", "in World", "Bob: one", "Bob: two", "Bob: three"));
 }
 
 /// A bystander stays connected, signed in and served through whatever a test does.
