@@ -27,8 +27,6 @@ constexpr int savePeriodSeconds = 15;
 constexpr int playersJoiningAtOnce = 200;
 constexpr std::chrono::seconds patience{60};
 constexpr double bareCommitSeconds = 3;
-/// Enough threads on the players' side that the server, not they, sets the pace.
-constexpr int transportCount = 4;
 constexpr int crowdServerCores = 8;
 constexpr std::string_view numberMark = "|#";
 
@@ -47,7 +45,7 @@ struct Load {
 class Crowd {
 public:
     Crowd(const std::string& url, Load load) : load(load) {
-        for (int i = 0; i < transportCount; ++i)
+        for (int i = TransportCount(); i > 0; --i)
             transports.push_back(online::MakeRemoteTransport({online::ServerUrl::Parse(url)}));
         // Made beforehand, so that this process spends the run measuring.
         for (int round = 0; round <= load.seconds / savePeriodSeconds + 1; ++round)
@@ -93,10 +91,15 @@ public:
     }
 
     std::vector<double> saveMilliseconds;
+    /// The device check that begins each save, which reads and so never waits for the disk.
+    std::vector<double> readMilliseconds;
     std::vector<double> deliveryMilliseconds;
     std::int64_t heardCount = 0;
     std::int64_t reorderedCount = 0;
     double playSeconds = 0;
+
+    /// The players' threads that read and write their sockets.
+    int SocketThreads() const { return static_cast<int>(transports.size()); }
 
     std::int64_t LostCount() const { return std::ssize(messageTimes) * playerCount - (heardCount - reorderedCount); }
 
@@ -108,7 +111,15 @@ private:
         int lastHeard = -1;  ///< The place of the latest message heard.
     };
 
-    online::Transport& TransportOf(int player) { return *transports[player % transportCount]; }
+    /// A thread for the sockets on each of the players' cores but the one that measures: with fewer, the players'
+    /// reading sets the pace of the deliveries and the answers, and the times measure it rather than the server.
+    static int TransportCount() {
+        cpu_set_t cores{};
+        sched_getaffinity(0, sizeof cores, &cores);
+        return std::max(1, CPU_COUNT(&cores) - 1);
+    }
+
+    online::Transport& TransportOf(int player) { return *transports[player % transports.size()]; }
 
     void Send(int player, Step step, std::string_view fields) {
         TransportOf(player).Send(player, fmt::format(R"({{"id":{},{}}})", static_cast<int>(step), fields));
@@ -193,7 +204,10 @@ private:
         const Step step = answer.at("id");
         if (step == Step::SignIn) MoveIn(player, answer.at("value").at("userId"));
         if (step == Step::Joined) ++joined;
-        if (step == Step::CheckDevice) Upload(player, Step::Save);
+        if (step == Step::CheckDevice) {
+            readMilliseconds.push_back(SecondsSince(*players[player].saveStart) * 1e3);
+            Upload(player, Step::Save);
+        }
         if (step == Step::Save)
             saveMilliseconds.push_back(SecondsSince(*std::exchange(players[player].saveStart, {})) * 1e3);
     }
@@ -288,8 +302,10 @@ struct CrowdRun {
         crowd->Join();
         joinsPerSecond = playerCount / SecondsSince(joinStart);
         const CoreTime before = CoreTimeOf(server->Id());
+        const double playersBefore = ProcessMilliseconds();
         crowd->Play();
         const CoreTime after = CoreTimeOf(server->Id());
+        playersBusy = (ProcessMilliseconds() - playersBefore) / 1e3 / crowd->playSeconds;
         coresBusy = (after.runningSeconds - before.runningSeconds) / crowd->playSeconds;
         coresLost = (after.waitingSeconds - before.waitingSeconds) / crowd->playSeconds;
         peakMegabytes = StatusMegabytes(server->Id(), "VmHWM");
@@ -302,6 +318,8 @@ struct CrowdRun {
     double joinsPerSecond = 0;
     double coresBusy = 0;
     double coresLost = 0;
+    /// The cores that the players' own process kept busy.
+    double playersBusy = 0;
     double peakMegabytes = 0;
 };
 
@@ -332,10 +350,13 @@ void BenchCrowd(const std::filesystem::path& folder, const CoreSplit& cores) {
     Report("crowd.delivery_median", Percentile(crowd.deliveryMilliseconds, 0.5), "ms");
     Report("crowd.delivery_p99", Percentile(crowd.deliveryMilliseconds, 0.99), "ms");
     Report("crowd.save_p99", Percentile(crowd.saveMilliseconds, 0.99), "ms");
+    Report("crowd.read_p99", Percentile(crowd.readMilliseconds, 0.99), "ms");
     Report("crowd.lost_messages", static_cast<double>(crowd.LostCount()), "messages");
     Report("crowd.reordered_messages", static_cast<double>(crowd.reorderedCount), "messages");
     Report("crowd.core_use", run.coresBusy * 100, "%");
     Report("crowd.core_lost_to_others", run.coresLost * 100, "%");
+    Report("crowd.players_core_use", run.playersBusy * 100, "%");
+    Report("crowd.players_socket_threads", crowd.SocketThreads(), "threads");
     Report("crowd.peak_memory", run.peakMegabytes, "MB");
 }
 
