@@ -221,9 +221,8 @@ private:
     }
 
     void OnMessage(std::string_view message) override {
-        OnServiceThread([self = Self(), read = ReadMessage::From(message)]() mutable {
-            self->site.service->Receive(self->client, std::move(read));
-        });
+        OnServiceThread(
+            [self = Self(), message = std::string(message)] { self->site.service->Receive(self->client, message); });
     }
 
     void OnClosed(error_code) override {

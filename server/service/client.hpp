@@ -20,20 +20,6 @@ inline Frame MakeFrame(std::string text) {
     return std::make_shared<const std::string>(std::move(text));
 }
 
-/// A request as read from its text. Reading touches nothing of the service, so the thread that received the text does
-/// it: for a save it is most of the work, and the socket threads are many where the service's is one.
-struct ReadMessage {
-    /// Checks a value in normal form without parsing it, and keeps the rest to be parsed. Reads nothing of text larger
-    /// than a request may be.
-    static ReadMessage From(std::string_view message);
-
-    std::size_t bytes = 0;
-    /// The text of the fields, all but a value that came ready.
-    std::string fields;
-    /// The field "value", when it came ready to be stored.
-    std::optional<Document> readyValue;
-};
-
 /// The far end of a connection. Neither call may call back into the service.
 class Peer {
 public:
@@ -52,7 +38,7 @@ struct Client {
 
     /// A client's requests are served one at a time, so each sees the effect of those before it.
     bool isBusy = false;
-    std::list<ReadMessage> backlog;
+    std::list<std::string> backlog;
     std::size_t backlogBytes = 0;
     Allowance requests;
 
