@@ -13,12 +13,14 @@
 namespace gw::server {
 namespace {
 
-/// Each player is a file descriptor, and the usual soft limit is about a thousand.
-void AllowManyConnections() {
+/// Each player is a file descriptor, and the usual soft limit is about a thousand. Returns the limit in force.
+rlim_t AllowManyConnections() {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = limit.rlim_max;
     setrlimit(RLIMIT_NOFILE, &limit);
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return limit.rlim_cur;
 }
 
 void Serve(ServerOptions options, const std::string& listen) {
@@ -28,7 +30,7 @@ void Serve(ServerOptions options, const std::string& listen) {
     if (options.service.assetsFolder.empty()) options.service.assetsFolder = device::FindAssetsFolder();
     options.host = address->host;
     options.port = address->port;
-    AllowManyConnections();
+    const rlim_t descriptors = AllowManyConnections();
     options.service.tally = &std::cout;
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
@@ -42,6 +44,8 @@ void Serve(ServerOptions options, const std::string& listen) {
 
     const Server server(options);
     std::cout << "Listening on " << server.Url() << std::endl;
+    std::cout << "Open files allowed: " << descriptors << "; threads for the connections: " << server.ThreadCount()
+              << std::endl;
     int received = 0;
     sigwait(&stopSignals, &received);
 }

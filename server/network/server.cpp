@@ -1,5 +1,6 @@
 #include "server/network/server.hpp"
 
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <unordered_map>
@@ -7,6 +8,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/http.hpp>
 #include <fmt/format.h>
+#include <sched.h>
 
 #include "server/network/message_socket.hpp"
 #include "server/service/service.hpp"
@@ -34,29 +36,117 @@ std::string PartyOf(asio::ip::address address) {
     return asio::ip::address_v6(bytes).to_string();
 }
 
-/// What the sessions of one server share.
+/// What a shard hands to a session of its own.
+class Outlet {
+public:
+    virtual ~Outlet() = default;
+    virtual void Put(Frame frame, bool mayJoin) = 0;
+    virtual void Push() = 0;
+};
+
+/// One thread's share of the sessions. The service hands it frames in bulk, so that each costs no more than a lock,
+/// and the writes, which are nearly all of a busy server's work, spread over the cores.
+class Shard {
+public:
+    /// With a thread of its own.
+    Shard() : own(std::in_place, 1), io(*own), thread([this] { Run(); }) {}
+    /// On the thread that runs `shared`: with one core, two threads would only take turns on it.
+    explicit Shard(asio::io_context& shared) : io(shared) {}
+
+    ~Shard() { Stop(); }
+
+    /// Leaves what is pending to the destruction of `io`.
+    void Stop() {
+        if (!thread.joinable()) return;
+        io.stop();
+        thread.join();
+    }
+
+    /// Callable from any thread. Frames reach each session in the order they were given.
+    void Deliver(std::shared_ptr<Outlet> outlet, Frame frame, bool mayJoin) {
+        const std::lock_guard lock(mutex);
+        if (waiting.empty()) asio::post(io, [this] { Drain(); });
+        waiting.push_back({std::move(outlet), std::move(frame), mayJoin});
+    }
+
+private:
+    std::optional<asio::io_context> own;
+
+public:
+    asio::io_context& io;
+
+private:
+    struct Delivery {
+        std::shared_ptr<Outlet> outlet;
+        Frame frame;
+        bool mayJoin;
+    };
+
+    void Run() {
+        const auto keepRunning = asio::make_work_guard(io);
+        io.run();
+    }
+
+    /// Queues all before writing any, so that what came together leaves together.
+    void Drain() {
+        std::vector<Delivery> taken;
+        {
+            const std::lock_guard lock(mutex);
+            taken.swap(waiting);
+        }
+        for (Delivery& delivery : taken) delivery.outlet->Put(std::move(delivery.frame), delivery.mayJoin);
+        // Answers first: a save should not wait behind a chat message's thousands of writes to others.
+        for (const Delivery& delivery : taken) {
+            if (!delivery.mayJoin) delivery.outlet->Push();
+        }
+        for (const Delivery& delivery : taken) delivery.outlet->Push();
+    }
+
+    std::mutex mutex;
+    std::vector<Delivery> waiting;
+    std::thread thread;
+};
+
+/// What the sessions of one server share. Sessions are made on the service's thread and end on their shard's.
 struct Site {
     Service* service = nullptr;
+    asio::io_context* serviceIo = nullptr;
     std::chrono::milliseconds silenceLimit;
+    std::chrono::milliseconds messageLimit;
+
+    /// False when the party already has as many connections as it may.
+    bool Admit(const std::string& party) {
+        const std::lock_guard lock(mutex);
+        return ++connectionCounts[party] <= maxConnectionsPerAddress || party.empty();
+    }
+
+    void Release(const std::string& party) {
+        const std::lock_guard lock(mutex);
+        if (--connectionCounts[party] == 0) connectionCounts.erase(party);
+    }
+
+    std::mutex mutex;
     std::unordered_map<std::string, int> connectionCounts;
 };
 
-/// One accepted connection: a single HTTP GET, or a WebSocket to the service.
+/// One accepted connection: a single HTTP GET, or a WebSocket to the service. Its socket is used on its shard's
+/// thread, and `client` on the service's.
 template <class Stream>
-class Session final : public MessageSocket<Stream>, public Peer {
+class Session final : public MessageSocket<Stream>, public Peer, public Outlet {
 public:
     template <class... Arguments>
-    Session(Site& site, std::string party, Arguments&&... arguments)
-        : MessageSocket<Stream>(std::forward<Arguments>(arguments)...), site(site), party(std::move(party)) {
-        ++site.connectionCounts[this->party];
-    }
+    Session(Site& site, Shard& shard, std::string party, Arguments&&... arguments)
+        : MessageSocket<Stream>(std::forward<Arguments>(arguments)...),
+          site(site),
+          shard(shard),
+          party(std::move(party)),
+          isAdmitted(site.Admit(this->party)) {}
 
-    ~Session() override {
-        if (--site.connectionCounts[party] == 0) site.connectionCounts.erase(party);
-    }
+    ~Session() override { site.Release(party); }
 
+    /// Call on the shard's thread.
     void Start() {
-        if (!party.empty() && site.connectionCounts[party] > maxConnectionsPerAddress) return;
+        if (!isAdmitted) return;
         this->Tcp().expires_after(handshakeLimit);
         if constexpr (std::is_same_v<Stream, TlsStream>) {
             this->socket.next_layer().async_handshake(asio::ssl::stream_base::server,
@@ -68,13 +158,24 @@ public:
         }
     }
 
-    void Send(Frame frame) override { this->Enqueue(std::move(frame)); }
-    void Close() override { this->Abort(); }
+    void Send(Frame frame) override { shard.Deliver(Self(), std::move(frame), false); }
+    void Deliver(Frame event) override { shard.Deliver(Self(), std::move(event), true); }
+    void Close() override {
+        asio::post(shard.io, [self = Self()] { self->Abort(); });
+    }
+
+    void Put(Frame frame, bool mayJoin) override { MessageSocket<Stream>::Put(std::move(frame), mayJoin); }
+    void Push() override { MessageSocket<Stream>::Push(); }
 
 private:
     using HttpRequest = http::request<http::empty_body>;
 
     std::shared_ptr<Session> Self() { return std::static_pointer_cast<Session>(this->shared_from_this()); }
+
+    template <class Job>
+    void OnServiceThread(Job job) {
+        asio::post(*site.serviceIo, std::move(job));
+    }
 
     void ReadRequest() {
         const auto request = std::make_shared<HttpRequest>();
@@ -84,12 +185,19 @@ private:
                              const std::string_view target = request->target();
                              const std::string_view path = target.substr(0, target.find('?'));
                              if (path == online::socketPath) return self->Upgrade(*request);
-                             self->Respond(request->method(), path);
+                             self->Respond(request->method(), std::string(path));
                          });
     }
 
-    void Respond(http::verb method, std::string_view path) {
-        const std::optional<std::string> body = method == http::verb::get ? site.service->Get(path) : std::nullopt;
+    void Respond(http::verb method, std::string path) {
+        OnServiceThread([self = Self(), method, path = std::move(path)] {
+            const std::optional<std::string> body =
+                method == http::verb::get ? self->site.service->Get(path) : std::nullopt;
+            asio::post(self->shard.io, [self, body] { self->Answer(body); });
+        });
+    }
+
+    void Answer(const std::optional<std::string>& body) {
         const auto response = std::make_shared<http::response<http::string_body>>(
             body ? http::status::ok : http::status::not_found, 11, body.value_or(""));
         response->set(http::field::content_type, "text/plain");
@@ -102,21 +210,40 @@ private:
     void Upgrade(const HttpRequest& request) {
         // Browsers send an origin and the game does not. No web page may reach a server on its visitor's machine.
         if (request.count(http::field::origin) != 0) return;
-        this->Configure(online::maxRequestBytes, site.silenceLimit);
+        this->Configure(online::maxRequestBytes, site.silenceLimit, site.messageLimit);
         this->socket.async_accept(request, [self = Self()](error_code error) {
             if (error) return;
-            self->client = self->site.service->Open(*self, self->party);
-            self->Begin();
+            self->OnServiceThread([self] {
+                self->client = self->site.service->Open(*self, self->party);
+                asio::post(self->shard.io, [self] { self->Begin(); });
+            });
         });
     }
 
-    void OnMessage(std::string_view message) override { site.service->Receive(client, message); }
-    void OnClosed(error_code) override { site.service->Close(*client); }
+    void OnMessage(std::string_view message) override {
+        OnServiceThread(
+            [self = Self(), message = std::string(message)] { self->site.service->Receive(self->client, message); });
+    }
+
+    void OnClosed(error_code) override {
+        OnServiceThread([self = Self()] {
+            if (self->client) self->site.service->Close(*self->client);
+        });
+    }
 
     Site& site;
+    Shard& shard;
     std::string party;
+    bool isAdmitted;
     std::shared_ptr<Client> client;
 };
+
+/// One per core that this process may use, since each shard's thread keeps one busy.
+int ShardCount() {
+    cpu_set_t cores{};
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0) return 1;
+    return std::max(1, CPU_COUNT(&cores));
+}
 
 std::optional<asio::ssl::context> MakeTlsContext(const ServerOptions& options) {
     if (options.certificate.empty()) return {};
@@ -132,8 +259,9 @@ std::optional<asio::ssl::context> MakeTlsContext(const ServerOptions& options) {
 class Server::Listener {
 public:
     explicit Listener(const ServerOptions& options)
-        : site{.silenceLimit = options.silenceLimit},
+        : site{.serviceIo = &io, .silenceLimit = options.silenceLimit, .messageLimit = options.messageLimit},
           tls(MakeTlsContext(options)),
+          shards(MakeShards(io)),
           acceptor(io, *tcp::resolver(io).resolve(options.host, std::to_string(options.port)).begin()),
           endpoint(acceptor.local_endpoint()),
           service(options.service, [this](std::function<void()> job) { asio::post(io, std::move(job)); }) {
@@ -149,6 +277,7 @@ public:
             io.stop();
         });
         thread.join();
+        for (const auto& shard : shards) shard->Stop();
     }
 
     std::uint16_t Port() const { return endpoint.port(); }
@@ -159,9 +288,20 @@ public:
                            Port());
     }
 
+    int ThreadCount() const { return static_cast<int>(shards.size()); }
+
 private:
+    static std::vector<std::unique_ptr<Shard>> MakeShards(asio::io_context& serviceIo) {
+        std::vector<std::unique_ptr<Shard>> made;
+        const int count = ShardCount();
+        if (count == 1) made.push_back(std::make_unique<Shard>(serviceIo));
+        for (int i = count; i > 0 && count > 1; --i) made.push_back(std::make_unique<Shard>());
+        return made;
+    }
+
     void Accept() {
-        acceptor.async_accept(io, newcomer, [this](error_code error, TcpStream::socket_type socket) {
+        Shard& shard = *shards[nextShard++ % shards.size()];
+        acceptor.async_accept(shard.io, newcomer, [this, &shard](error_code error, TcpStream::socket_type socket) {
             if (error) {
                 // Most likely out of file descriptors, which trying again at once would not mend.
                 acceptTimer.expires_after(acceptRetryDelay);
@@ -169,12 +309,18 @@ private:
             }
             std::string party = PartyOf(newcomer.address());
             if (tls) {
-                std::make_shared<Session<TlsStream>>(site, std::move(party), std::move(socket), *tls)->Start();
+                Begin(std::make_shared<Session<TlsStream>>(site, shard, std::move(party), std::move(socket), *tls),
+                      shard);
             } else {
-                std::make_shared<Session<TcpStream>>(site, std::move(party), std::move(socket))->Start();
+                Begin(std::make_shared<Session<TcpStream>>(site, shard, std::move(party), std::move(socket)), shard);
             }
             Accept();
         });
+    }
+
+    template <class Made>
+    static void Begin(std::shared_ptr<Made> session, Shard& shard) {
+        asio::post(shard.io, [session] { session->Start(); });
     }
 
     void WatchForOperator() {
@@ -183,10 +329,13 @@ private:
         operatorTimer.async_wait([this](error_code) { WatchForOperator(); });
     }
 
-    // The sessions die with `io`, so what they use on the way out stands before it.
+    // Jobs for the service hold sessions, whose sockets belong to a shard, and the sessions use `site` on the way
+    // out: so each of these outlives the ones after it.
     Site site;
     std::optional<asio::ssl::context> tls;
+    std::vector<std::unique_ptr<Shard>> shards;
     asio::io_context io{1};
+    std::size_t nextShard = 0;
     tcp::acceptor acceptor;
     tcp::endpoint endpoint;
     tcp::endpoint newcomer;
@@ -206,6 +355,10 @@ std::uint16_t Server::Port() const {
 
 std::string Server::Url() const {
     return listener->Url();
+}
+
+int Server::ThreadCount() const {
+    return listener->ThreadCount();
 }
 
 }  // namespace gw::server

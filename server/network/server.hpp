@@ -20,9 +20,12 @@ struct ServerOptions {
     std::filesystem::path privateKey;
     /// A client that stays silent this long, pings included, is dropped.
     std::chrono::milliseconds silenceLimit = std::chrono::seconds(60);
+    /// A message still incomplete this long after its first byte ends its connection.
+    std::chrono::milliseconds messageLimit = std::chrono::seconds(10);
 };
 
-/// The services behind a TCP port, on a thread of their own, from construction to destruction.
+/// The services behind a TCP port, on a thread of their own, from construction to destruction. The connections'
+/// sockets are spread over one more thread for each core that the process may use.
 class Server {
 public:
     /// Throws if the database, the certificate or the port cannot be had.
@@ -32,6 +35,8 @@ public:
 
     std::uint16_t Port() const;
     std::string Url() const;
+    /// The threads that serve the sockets.
+    int ThreadCount() const;
 
 private:
     class Listener;

@@ -8,8 +8,9 @@ namespace {
 
 constexpr std::size_t maxSenderBytes = 256;
 
-/// A message to a full room goes out this many players at a time, so that saves are served in between.
-constexpr int membersPerTurn = 64;
+/// A message to a full room goes out this many players at a time, so that saves are served in between. Handing a
+/// message to a player's socket thread takes a fraction of a microsecond.
+constexpr int membersPerTurn = 1024;
 
 std::string RoomOf(const std::string& region, const std::string& channel) {
     Require(!channel.empty() && channel.size() <= online::maxChannelNameBytes, Status::Invalid);
@@ -81,7 +82,7 @@ void ChatService::Publish(const Request& request) {
 void ChatService::Flush(Client& client) {
     const auto member = members.find(&client);
     if (member == members.end()) return;
-    for (Frame& frame : member->second.owed) client.Send(std::move(frame));
+    for (Frame& frame : member->second.owed) client.Deliver(std::move(frame));
     member->second.owed.clear();
 }
 

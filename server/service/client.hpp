@@ -25,6 +25,8 @@ class Peer {
 public:
     virtual ~Peer() = default;
     virtual void Send(Frame frame) = 0;
+    /// An event that may share a message with the events next to it.
+    virtual void Deliver(Frame event) { Send(std::move(event)); }
     virtual void Close() = 0;
 };
 
@@ -45,6 +47,10 @@ struct Client {
 
     void Send(Frame frame) const {
         if (peer) peer->Send(std::move(frame));
+    }
+
+    void Deliver(Frame event) const {
+        if (peer) peer->Deliver(std::move(event));
     }
 };
 

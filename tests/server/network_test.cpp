@@ -1,6 +1,9 @@
+#include <thread>
+
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <sched.h>
 #include <unistd.h>
 
 #include "server/raw_client.hpp"
@@ -100,6 +103,8 @@ TEST_F(ServerNetwork, CallsToAServerThatNeverAnswersFailAfterTenSeconds) {
 
 TEST_F(ServerNetwork, APeerThatIgnoresPingsIsDroppedAndAnIdleOneIsNot) {
     options.silenceLimit = 2s;
+    // The pongs of the idle one must not count as the start of a message.
+    options.messageLimit = 1s;
     Restart();
     OnlinePlayer& idle = NewPlayer();
     const auto chat = idle.JoinChat("eu", idle.SignInAsGuest() + "-Ada");
@@ -108,6 +113,45 @@ TEST_F(ServerNetwork, APeerThatIgnoresPingsIsDroppedAndAnIdleOneIsNot) {
     EXPECT_TRUE(dead.IsClosedByServer());
     idle.CatchUp();
     EXPECT_TRUE(chat->IsConnected());
+}
+
+TEST_F(ServerNetwork, AMessageTrickledByteByByteIsClosedAtItsOwnLimit) {
+    options.silenceLimit = 4s;
+    options.messageLimit = 1s;
+    Restart();
+    RawClient slow(options.port);
+    slow.Upgrade();
+    const std::string request = R"({"id":1,"op":"read","path":"Maintain/isActive"})";
+    const std::string message = RawClient::FrameHeader(request.size()) + request;
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t sent = 0;
+    for (; sent < message.size() && !slow.HasBeenClosed(); ++sent) {
+        slow.SendBytes(message.substr(sent, 1));
+        std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_LT(sent, message.size());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+}
+
+TEST_F(ServerNetwork, OnOneCoreTheSocketsShareTheServiceThreadAndChatKeepsItsOrder) {
+    cpu_set_t all{}, one{};
+    sched_getaffinity(0, sizeof all, &all);
+    for (int core = 0; CPU_COUNT(&one) == 0; ++core) {
+        if (CPU_ISSET(core, &all)) CPU_SET(core, &one);
+    }
+    sched_setaffinity(0, sizeof one, &one);
+    Restart();
+    sched_setaffinity(0, sizeof all, &all);
+    EXPECT_EQ(server->ThreadCount(), 1);
+
+    OnlinePlayer& ada = NewPlayer();
+    OnlinePlayer& bob = NewPlayer();
+    const auto adaChat = ada.JoinChat("eu", ada.SignInAsGuest() + "-Ada");
+    const auto bobChat = bob.JoinChat("eu", bob.SignInAsGuest() + "-Bob");
+    for (const char* payload : {"one", "two", "three"}) bobChat->Publish("World", payload);
+    bob.CatchUp();
+    ada.CatchUp();
+    EXPECT_THAT(ada.heard, ElementsAre("connected", "in World", "Bob: one", "Bob: two", "Bob: three"));
 }
 
 /// A bystander stays connected, signed in and served through whatever a test does.

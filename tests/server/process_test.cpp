@@ -141,18 +141,23 @@ TEST_F(ServerProgram, AHundredKillsAmidWritesLoseNothingAcknowledged) {
     std::array<Saver, 3> savers;
     std::minstd_rand random;
     int killsAmidWrites = 0;
+    // The pause before a kill follows the disk's pace, so that on a quiet machine too most kills find writes
+    // unanswered.
+    int mostPause = 2000;
     for (int attempt = 0; killsAmidWrites < 100; ++attempt) {
         ASSERT_LT(attempt, 1000);
         for (Saver& saver : savers) ASSERT_NO_FATAL_FAILURE(saver.Reconnect(server->Port()));
         for (int i = 0; i < 36; ++i) savers[i % savers.size()].Save();
         for (int i = random() % 4; i >= 0; --i) ASSERT_TRUE(savers[0].TakeAnswer());
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 2000));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % mostPause));
         server->Stop(SIGKILL);
         for (Saver& saver : savers) {
             while (saver.TakeAnswer()) continue;
         }
-        killsAmidWrites +=
+        const bool isAmidWrites =
             std::ranges::any_of(savers, [](const Saver& saver) { return saver.acknowledged < saver.sent; });
+        killsAmidWrites += isAmidWrites;
+        mostPause = isAmidWrites ? std::min(2000, mostPause * 5 / 4 + 1) : std::max(1, mostPause / 2);
         Start();
     }
     for (Saver& saver : savers) saver.Reconnect(server->Port());

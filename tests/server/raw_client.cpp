@@ -37,6 +37,15 @@ bool RawClient::IsClosedByServer() {
     }
 }
 
+bool RawClient::HasBeenClosed() {
+    char bytes[1 << 16];
+    for (;;) {
+        const ssize_t count = recv(descriptor, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (count == 0 || (count < 0 && errno == ECONNRESET)) return true;
+        if (count < 0) return false;
+    }
+}
+
 void RawClient::Upgrade() {
     SendBytes(
         "GET /v1 HTTP/1.1\r\nHost: here\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"

@@ -21,6 +21,9 @@ public:
     /// Reads and discards until the server closes the connection. False if it stays open.
     bool IsClosedByServer();
 
+    /// Reads and discards what has come, without waiting. True if the server has closed the connection.
+    bool HasBeenClosed();
+
     void Upgrade();
     void Send(std::string_view message);
 

@@ -13,6 +13,7 @@
 #include "bench/sample_record.hpp"
 #include "platform/device/files.hpp"
 #include "platform/online/remote_transport.hpp"
+#include "server/service/service_options.hpp"
 #include "server/storage/tree_store.hpp"
 #include "support/server_process.hpp"
 #include "support/temp_folder.hpp"
@@ -30,15 +31,24 @@ constexpr double runSeconds = 10;
 /// The server's share of this machine's cores, at most; the players have the rest.
 constexpr int mostServerCores = 4;
 constexpr std::chrono::seconds patience{60};
-/// A player's saves are spaced no closer, to stay within what the server allows a connection: 100 requests a second,
-/// each 16 KiB counting as one more. The figures reach the disk's pace only while the players' cap stays above it.
-constexpr double mostSavesPerPlayerSecond = 64;
+/// What the server allows a connection, which the players keep within as the server counts it: each request is one,
+/// and each 16 KiB of it one more.
+const server::Rate allowance = server::Limits{}.requests;
+/// Left unused, since requests reach the server closer together than they left.
+constexpr double allowanceMargin = 50;
+constexpr double bytesCountedAsOne = 16 * 1024;
 
 /// A player's record under its own name, in the normal form that the game sends.
 std::string RecordOf(const std::string& id, int serial) {
     std::string record = SampleRecord("NAME", serial);
     record.replace(record.find("NAME"), 4, id.substr(0, 8));
     return record;
+}
+
+/// What a save counts against the allowance, answer included.
+double SaveCost() {
+    static const double cost = 1 + (RecordOf("Player", 0).size() + 100) / bytesCountedAsOne;
+    return cost;
 }
 
 /// Players who each send their next save as soon as the last is acknowledged.
@@ -59,23 +69,38 @@ public:
         for (int player = 0; player < playerCount; ++player) Save(player);
         ServeFor(warmSeconds);
         const int before = acknowledged;
+        const int heldBefore = heldSaves;
         const auto start = WallClock::now();
         ServeFor(runSeconds);
+        heldShare = static_cast<double>(heldSaves - heldBefore) / std::max(1, acknowledged - before);
         return (acknowledged - before) / SecondsSince(start);
     }
 
+    /// The share of the saves that a player held back to keep within the server's allowance. Unless it is near 0, the
+    /// players' cap and not the server sets part of the pace.
+    double heldShare = 0;
+
 private:
+    /// The same allowance, as this side counts it.
+    struct Used {
+        double amount = 0;
+        WallClock::time_point at;
+
+        double Now() const { return std::max(0.0, amount - SecondsSince(at) * allowance.perSecond); }
+    };
+
     /// At once, or as soon as the player's allowance lets it.
     void SaveWhenAllowed(int player) {
-        const auto interval = std::chrono::duration_cast<WallClock::duration>(
-            std::chrono::duration<double>(1 / mostSavesPerPlayerSecond));
-        const auto due = lastSaves[player] + interval;
-        if (WallClock::now() >= due) return Save(player);
-        waitingSaves.emplace(due, player);
+        const double over = used[player].Now() + SaveCost() - (allowance.burst - allowanceMargin);
+        if (over <= 0) return Save(player);
+        ++heldSaves;
+        waitingSaves.emplace(WallClock::now() + std::chrono::duration_cast<WallClock::duration>(
+                                                    std::chrono::duration<double>(over / allowance.perSecond)),
+                             player);
     }
 
     void Save(int player) {
-        lastSaves[player] = WallClock::now();
+        used[player] = {used[player].Now() + SaveCost(), WallClock::now()};
         const int serial = saveCounts[player]++ % recordsPerPlayer;
         transport->Send(player, fmt::format(R"({{"id":1,"op":"write","path":"Users/{}","value":{}}})", ids[player],
                                             records[player][serial]));
@@ -122,9 +147,10 @@ private:
     std::vector<std::string> ids = std::vector<std::string>(playerCount);
     std::map<int, std::vector<std::string>> records;
     std::vector<int> saveCounts = std::vector<int>(playerCount);
-    std::vector<WallClock::time_point> lastSaves = std::vector<WallClock::time_point>(playerCount);
+    std::vector<Used> used = std::vector<Used>(playerCount);
     std::multimap<WallClock::time_point, int> waitingSaves;
     int acknowledged = 0;
+    int heldSaves = 0;
 };
 
 /// Divides the cores of this thread, and so of what it starts, into the last few and the rest.
@@ -239,7 +265,8 @@ void BenchDurableSaves() {
     cores.UseServers();
     const double bare = BareGroupedSaves(folder.Path() / "bare.db", perCommit);
     Report("durable.players", playerCount, "connections");
-    Report("durable.players_cap", playerCount * mostSavesPerPlayerSecond, "1/s");
+    Report("durable.players_cap", playerCount * allowance.perSecond / SaveCost(), "1/s");
+    Report("durable.held_by_cap", savers.heldShare * 100, "%");
     Report("durable.record_size", RecordOf("Player", 0).size(), "bytes");
     Report("durable.cores", cores.ServerCount(), "cores");
     Report("durable.saves", saves, "1/s");

@@ -1,5 +1,6 @@
 // The real goldwall-server on one core, with durable commits, under a full house of players on loopback.
 
+#include <charconv>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -23,67 +24,122 @@ using Json = nlohmann::json;
 
 constexpr int playerCount = 15'000;
 constexpr int savePeriodSeconds = 15;
-constexpr int runSeconds = 45;
 constexpr int playersJoiningAtOnce = 200;
 constexpr std::chrono::seconds patience{60};
 constexpr double bareCommitSeconds = 3;
+constexpr int crowdServerCores = 8;
+constexpr std::string_view numberMark = "|#";
 
 /// The request ids, which tell what an answer is to.
 enum class Step { Other, SignIn, Joined, CheckDevice, Save };
 
+/// What one run asks of the crowd.
+struct Load {
+    int seconds = 45;
+    int messagesPerSecond = 1;
+    /// False ends the run when the last message is sent, and counts only what was heard by then.
+    bool waitForAll = true;
+};
+
 /// Every player of the run, each on a connection of their own, speaking the protocol as the game does.
 class Crowd {
 public:
-    explicit Crowd(const std::string& url) : transport(online::MakeRemoteTransport({online::ServerUrl::Parse(url)})) {
+    Crowd(const std::string& url, Load load) : load(load) {
+        for (int i = TransportCount(); i > 0; --i)
+            transports.push_back(online::MakeRemoteTransport({online::ServerUrl::Parse(url)}));
         // Made beforehand, so that this process spends the run measuring.
-        for (int round = 0; round <= runSeconds / savePeriodSeconds; ++round)
+        for (int round = 0; round <= load.seconds / savePeriodSeconds + 1; ++round)
             records.push_back(SampleRecord("NAME", round));
     }
 
     void Join() {
         for (int player = 0; player < playerCount; ++player) {
             ServeUntil([&] { return player - joined < playersJoiningAtOnce; });
-            transport->Open(player);
+            TransportOf(player).Open(player);
             Send(player, Step::SignIn, R"("op":"guest")");
         }
         ServeUntil([&] { return joined == playerCount; });
     }
 
-    /// Saves begin on a fixed schedule and are timed from it, so a stalled server cannot hide by slowing the load.
+    /// Saves and messages begin on a fixed schedule and are timed from it, so a stalled server cannot hide by slowing
+    /// the load.
     void Play() {
         const auto start = WallClock::now();
-        const auto interval = WallClock::duration(std::chrono::seconds(savePeriodSeconds)) / playerCount;
-        const int savesPerSecond = playerCount / savePeriodSeconds;
-        const int saveCount = runSeconds * savesPerSecond;
-        for (int save = 0; save < saveCount; ++save) {
-            const auto due = start + save * interval;
+        const auto saveInterval = WallClock::duration(std::chrono::seconds(savePeriodSeconds)) / playerCount;
+        const auto messageInterval = WallClock::duration(std::chrono::seconds(1)) / load.messagesPerSecond;
+        const int saveCount = load.seconds * playerCount / savePeriodSeconds;
+        const int messageCount = load.seconds * load.messagesPerSecond;
+        int save = 0;
+        while (save < saveCount || std::ssize(messageTimes) < messageCount) {
+            const auto saveDue = save < saveCount ? start + save * saveInterval : WallClock::time_point::max();
+            const auto messageDue = std::ssize(messageTimes) < messageCount
+                                        ? start + std::ssize(messageTimes) * messageInterval
+                                        : WallClock::time_point::max();
+            const auto due = std::min(saveDue, messageDue);
             while (WallClock::now() < due) Serve(due);
-            const int player = save % playerCount;
-            if (players[player].saveStart) throw std::runtime_error("a save took longer than the period");
-            players[player].saveStart = due;
-            Send(player, Step::CheckDevice,
-                 fmt::format(R"("op":"read","path":"Users/{}/lastDeviceID")", players[player].id));
-            if (save % savesPerSecond == 0) {
-                Send(player, Step::Other,
-                     R"("op":"publish","channel":"World Channel","payload":"t:5|Who holds the east wall?")");
+            if (due == saveDue) {
+                StartSave(save++ % playerCount, due);
+            } else {
+                Publish(due);
             }
         }
+        playSeconds = SecondsSince(start);
+        if (!load.waitForAll) return;
         ServeUntil(
-            [&] { return std::ssize(saveMilliseconds) == saveCount && messagesHeard == runSeconds * playerCount; });
+            [&] { return std::ssize(saveMilliseconds) == saveCount && heardCount == messageCount * playerCount; });
+        playSeconds = SecondsSince(start);
     }
 
     std::vector<double> saveMilliseconds;
-    int messagesHeard = 0;
+    /// The device check that begins each save, which reads and so never waits for the disk.
+    std::vector<double> readMilliseconds;
+    std::vector<double> deliveryMilliseconds;
+    std::int64_t heardCount = 0;
+    std::int64_t reorderedCount = 0;
+    double playSeconds = 0;
+
+    /// The players' threads that read and write their sockets.
+    int SocketThreads() const { return static_cast<int>(transports.size()); }
+
+    std::int64_t LostCount() const { return std::ssize(messageTimes) * playerCount - (heardCount - reorderedCount); }
 
 private:
     struct Player {
         std::string id;
         int uploads = 0;
         std::optional<WallClock::time_point> saveStart;
+        int lastHeard = -1;  ///< The place of the latest message heard.
     };
 
+    /// A thread for the sockets on each of the players' cores but the one that measures: with fewer, the players'
+    /// reading sets the pace of the deliveries and the answers, and the times measure it rather than the server.
+    static int TransportCount() {
+        cpu_set_t cores{};
+        sched_getaffinity(0, sizeof cores, &cores);
+        return std::max(1, CPU_COUNT(&cores) - 1);
+    }
+
+    online::Transport& TransportOf(int player) { return *transports[player % transports.size()]; }
+
     void Send(int player, Step step, std::string_view fields) {
-        transport->Send(player, fmt::format(R"({{"id":{},{}}})", static_cast<int>(step), fields));
+        TransportOf(player).Send(player, fmt::format(R"({{"id":{},{}}})", static_cast<int>(step), fields));
+    }
+
+    void StartSave(int player, WallClock::time_point due) {
+        if (players[player].saveStart) throw std::runtime_error("a save took longer than the period");
+        players[player].saveStart = due;
+        Send(player, Step::CheckDevice,
+             fmt::format(R"("op":"read","path":"Users/{}/lastDeviceID")", players[player].id));
+    }
+
+    /// Each message carries its number, which tells its time and its place.
+    void Publish(WallClock::time_point due) {
+        const int number = std::ssize(messageTimes);
+        messageTimes.push_back(due);
+        places.push_back(-1);
+        Send(number * 7919 % playerCount, Step::Other,
+             fmt::format(R"("op":"publish","channel":"World Channel","payload":"t:5{}{} Who holds the east wall?")",
+                         numberMark, number));
     }
 
     void Upload(int player, Step step) {
@@ -108,14 +164,38 @@ private:
     }
 
     void Serve(WallClock::time_point deadline) {
-        transport->inbox.Wait(deadline);
-        for (const online::Arrival& arrival : transport->inbox.Take()) {
-            if (arrival.isEnd) throw std::runtime_error("a connection was lost: " + arrival.text);
-            if (arrival.text.starts_with(R"({"event":"message")")) {
-                ++messagesHeard;
-            } else {
-                OnAnswer(arrival.link, Json::parse(arrival.text));
+        bool tookAny = false;
+        for (const auto& transport : transports) {
+            for (const online::Arrival& arrival : transport->inbox.Take()) {
+                tookAny = true;
+                Take(arrival);
             }
+        }
+        if (!tookAny)
+            transports.front()->inbox.Wait(std::min(deadline, WallClock::now() + std::chrono::milliseconds(1)));
+    }
+
+    void Take(const online::Arrival& arrival) {
+        if (arrival.isEnd) throw std::runtime_error("a connection was lost: " + arrival.text);
+        if (arrival.text.starts_with(R"({"event":)")) return Hear(arrival.link, arrival.text);
+        OnAnswer(arrival.link, Json::parse(arrival.text));
+    }
+
+    /// Chat messages are found by their mark, whether they came alone or together.
+    void Hear(int player, std::string_view text) {
+        const auto now = WallClock::now();
+        for (std::size_t at = text.find(numberMark); at != text.npos; at = text.find(numberMark, at + 1)) {
+            int number = 0;
+            std::from_chars(text.data() + at + numberMark.size(), text.data() + text.size(), number);
+            ++heardCount;
+            // Players may hear messages from different senders in another order than they were sent, but all in the
+            // same order: the first to hear each message sets its place.
+            if (places.at(number) < 0) places[number] = nextPlace++;
+            int& last = players[player].lastHeard;
+            if (places[number] <= last) ++reorderedCount;
+            last = std::max(last, places[number]);
+            deliveryMilliseconds.push_back(
+                std::chrono::duration<double, std::milli>(now - messageTimes.at(number)).count());
         }
     }
 
@@ -124,49 +204,64 @@ private:
         const Step step = answer.at("id");
         if (step == Step::SignIn) MoveIn(player, answer.at("value").at("userId"));
         if (step == Step::Joined) ++joined;
-        if (step == Step::CheckDevice) Upload(player, Step::Save);
+        if (step == Step::CheckDevice) {
+            readMilliseconds.push_back(SecondsSince(*players[player].saveStart) * 1e3);
+            Upload(player, Step::Save);
+        }
         if (step == Step::Save)
             saveMilliseconds.push_back(SecondsSince(*std::exchange(players[player].saveStart, {})) * 1e3);
     }
 
-    std::unique_ptr<online::Transport> transport;
+    Load load;
+    std::vector<std::unique_ptr<online::Transport>> transports;
     std::vector<Player> players{playerCount};
     std::vector<std::string> records;
+    std::vector<WallClock::time_point> messageTimes;
+    /// Each message's place in the channel, by its number; -1 until it is first heard.
+    std::vector<int> places;
+    int nextPlace = 0;
     int joined = 0;
 };
 
-/// Divides the cores of this thread, and so of what it starts, into the last one and the rest.
+/// Divides the cores of this thread, and so of what it starts, into the last few and the rest.
 class CoreSplit {
 public:
-    CoreSplit() {
-        sched_getaffinity(0, sizeof all, &all);
-        while (!CPU_ISSET(last, &all)) --last;
-    }
+    CoreSplit() { sched_getaffinity(0, sizeof all, &all); }
     ~CoreSplit() { sched_setaffinity(0, sizeof all, &all); }
 
-    void UseLast() const {
-        cpu_set_t cores{};
-        CPU_SET(last, &cores);
-        sched_setaffinity(0, sizeof cores, &cores);
-    }
+    /// Throws when there are not that many and one more.
+    void UseLast(int count) const { Use(Last(count)); }
 
-    void UseRest() const {
-        cpu_set_t cores = all;
-        if (CPU_COUNT(&cores) > 1) CPU_CLR(last, &cores);
-        sched_setaffinity(0, sizeof cores, &cores);
+    void UseRest(int count) const {
+        cpu_set_t rest{};
+        const cpu_set_t last = Last(count);
+        CPU_XOR(&rest, &all, &last);
+        Use(rest);
     }
 
 private:
+    cpu_set_t Last(int count) const {
+        if (CPU_COUNT(&all) <= count) throw std::runtime_error(fmt::format("this needs more than {} cores", count));
+        cpu_set_t cores{};
+        for (int core = CPU_SETSIZE - 1; CPU_COUNT(&cores) < count; --core) {
+            if (CPU_ISSET(core, &all)) CPU_SET(core, &cores);
+        }
+        return cores;
+    }
+
+    static void Use(const cpu_set_t& cores) { sched_setaffinity(0, sizeof cores, &cores); }
+
     cpu_set_t all{};
-    int last = CPU_SETSIZE - 1;
 };
 
+/// Each player is a file descriptor here as on the server, and the usual soft limit is about a thousand.
 void AllowConnections() {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     if (limit.rlim_max < playerCount + 100) throw std::runtime_error("the hard limit on open files is too low");
     limit.rlim_cur = limit.rlim_max;
     setrlimit(RLIMIT_NOFILE, &limit);
+    Report("crowd.descriptor_limit", static_cast<double>(limit.rlim_cur), "descriptors");
 }
 
 struct CoreTime {
@@ -196,37 +291,98 @@ double BareCommitsPerSecond(const std::filesystem::path& file) {
     return commits / SecondsSince(start);
 }
 
+/// A server on the last `serverCores` cores, with the crowd on the rest, from the first join to the last answer.
+struct CrowdRun {
+    CrowdRun(const std::filesystem::path& folder, const CoreSplit& cores, int serverCores, Load load) {
+        cores.UseLast(serverCores);
+        server.emplace(GOLDWALL_SERVER, folder, device::FindAssetsFolder());
+        cores.UseRest(serverCores);
+        crowd.emplace(server->Url(), load);
+        const auto joinStart = WallClock::now();
+        crowd->Join();
+        joinsPerSecond = playerCount / SecondsSince(joinStart);
+        const CoreTime before = CoreTimeOf(server->Id());
+        const double playersBefore = ProcessMilliseconds();
+        crowd->Play();
+        const CoreTime after = CoreTimeOf(server->Id());
+        playersBusy = (ProcessMilliseconds() - playersBefore) / 1e3 / crowd->playSeconds;
+        coresBusy = (after.runningSeconds - before.runningSeconds) / crowd->playSeconds;
+        coresLost = (after.waitingSeconds - before.waitingSeconds) / crowd->playSeconds;
+        peakMegabytes = StatusMegabytes(server->Id(), "VmHWM");
+    }
+
+    double DeliveriesPerSecond() const { return crowd->heardCount / crowd->playSeconds; }
+
+    std::optional<ServerProcess> server;
+    std::optional<Crowd> crowd;
+    double joinsPerSecond = 0;
+    double coresBusy = 0;
+    double coresLost = 0;
+    /// The cores that the players' own process kept busy.
+    double playersBusy = 0;
+    double peakMegabytes = 0;
+};
+
+/// One message a second on one core, as the game has been measured from the start.
+void BenchOneCore(const std::filesystem::path& folder, const CoreSplit& cores) {
+    const CrowdRun run(folder, cores, 1, {});
+    const Crowd& crowd = *run.crowd;
+    Report("server.players", playerCount, "connections");
+    Report("server.joins", run.joinsPerSecond, "1/s");
+    Report("server.saves", crowd.saveMilliseconds.size() / crowd.playSeconds, "1/s");
+    Report("server.chat_deliveries", run.DeliveriesPerSecond(), "1/s");
+    Report("server.save_median", Percentile(crowd.saveMilliseconds, 0.5), "ms");
+    Report("server.save_p99", Percentile(crowd.saveMilliseconds, 0.99), "ms");
+    Report("server.save_worst", Percentile(crowd.saveMilliseconds, 1), "ms");
+    Report("server.core_use", run.coresBusy * 100, "%");
+    Report("server.core_lost_to_others", run.coresLost * 100, "%");
+    Report("server.peak_memory", run.peakMegabytes, "MB");
+}
+
+/// An evening's chat in one channel.
+void BenchCrowd(const std::filesystem::path& folder, const CoreSplit& cores) {
+    const CrowdRun run(folder, cores, crowdServerCores, {.messagesPerSecond = 10});
+    const Crowd& crowd = *run.crowd;
+    Report("crowd.players", playerCount, "connections");
+    Report("crowd.messages_per_second", 10, "1/s");
+    Report("crowd.cores_used", crowdServerCores, "cores");
+    Report("crowd.deliveries", run.DeliveriesPerSecond(), "1/s");
+    Report("crowd.delivery_median", Percentile(crowd.deliveryMilliseconds, 0.5), "ms");
+    Report("crowd.delivery_p99", Percentile(crowd.deliveryMilliseconds, 0.99), "ms");
+    Report("crowd.save_p99", Percentile(crowd.saveMilliseconds, 0.99), "ms");
+    Report("crowd.read_p99", Percentile(crowd.readMilliseconds, 0.99), "ms");
+    Report("crowd.lost_messages", static_cast<double>(crowd.LostCount()), "messages");
+    Report("crowd.reordered_messages", static_cast<double>(crowd.reorderedCount), "messages");
+    Report("crowd.core_use", run.coresBusy * 100, "%");
+    Report("crowd.core_lost_to_others", run.coresLost * 100, "%");
+    Report("crowd.players_core_use", run.playersBusy * 100, "%");
+    Report("crowd.players_socket_threads", crowd.SocketThreads(), "threads");
+    Report("crowd.peak_memory", run.peakMegabytes, "MB");
+}
+
+/// More chat than either server can carry, so that what each delivers is what its cores allow.
+void BenchScaling(const std::filesystem::path& folder, const CoreSplit& cores) {
+    constexpr Load flood{.seconds = 10, .messagesPerSecond = 120, .waitForAll = false};
+    const double oneCore = CrowdRun(folder / "one", cores, 1, flood).DeliveriesPerSecond();
+    const double manyCores = CrowdRun(folder / "many", cores, crowdServerCores, flood).DeliveriesPerSecond();
+    Report("crowd.flood_deliveries_1_core", oneCore, "1/s");
+    Report(fmt::format("crowd.flood_deliveries_{}_cores", crowdServerCores), manyCores, "1/s");
+    Report("crowd.scaling", manyCores / oneCore, "x");
+}
+
 }  // namespace
 
 void BenchServerLoad() {
     AllowConnections();
     const TempFolder folder;
     const CoreSplit cores;
-    cores.UseLast();
+    cores.UseLast(1);
     Report("server.record_size", SampleRecord("Player", 0).size(), "bytes");
     Report("server.bare_sqlite_commits", BareCommitsPerSecond(folder.Path() / "bare.db"), "1/s");
-    const ServerProcess server(GOLDWALL_SERVER, folder.Path() / "server", device::FindAssetsFolder());
-    cores.UseRest();
-
-    Crowd crowd(server.Url());
-    const auto joinStart = WallClock::now();
-    crowd.Join();
-    Report("server.players", playerCount, "connections");
-    Report("server.joins", playerCount / SecondsSince(joinStart), "1/s");
-
-    const CoreTime before = CoreTimeOf(server.Id());
-    const auto start = WallClock::now();
-    crowd.Play();
-    const double seconds = SecondsSince(start);
-    Report("server.saves", crowd.saveMilliseconds.size() / seconds, "1/s");
-    Report("server.chat_deliveries", crowd.messagesHeard / seconds, "1/s");
-    Report("server.save_median", Percentile(crowd.saveMilliseconds, 0.5), "ms");
-    Report("server.save_p99", Percentile(crowd.saveMilliseconds, 0.99), "ms");
-    Report("server.save_worst", Percentile(crowd.saveMilliseconds, 1), "ms");
-    const CoreTime after = CoreTimeOf(server.Id());
-    Report("server.core_use", (after.runningSeconds - before.runningSeconds) / seconds * 100, "%");
-    Report("server.core_lost_to_others", (after.waitingSeconds - before.waitingSeconds) / seconds * 100, "%");
-    Report("server.peak_memory", StatusMegabytes(server.Id(), "VmHWM"), "MB");
+    cores.UseRest(1);
+    BenchOneCore(folder.Path() / "server", cores);
+    BenchCrowd(folder.Path() / "crowd", cores);
+    BenchScaling(folder.Path() / "flood", cores);
 }
 
 }  // namespace gw::bench

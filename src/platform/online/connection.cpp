@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/online/fields.hpp"
 #include "server/storage/tree.hpp"
 
 namespace gw::online {
@@ -136,8 +137,15 @@ void Connection::Deliver(Incoming& incoming) {
     } else if (incoming.link == link && incoming.IsEnd()) {
         DropLink(Status::Unreachable);
     } else if (incoming.link == link) {
+        Announce(incoming.value);
+    }
+}
+
+void Connection::Announce(Json& event) {
+    Json& events = TextField(event, "event") == "batch" ? event["events"] : event;
+    for (Json& each : events.is_array() ? events : Json::array({std::move(event)})) {
         for (const Observer& observer : observers) {
-            if (observer.onEvent) observer.onEvent(incoming.value);
+            if (observer.onEvent) observer.onEvent(each);
         }
     }
 }

@@ -82,6 +82,8 @@ private:
     void Collect();
     Incoming Decode(const Arrival& arrival) const;
     void Deliver(Incoming& incoming);
+    /// Hands an event to the observers, and each event of a batch in turn.
+    void Announce(Json& event);
     void Finish(int id, Status status, Json value = {});
     void DropLink(Status reason);
     void ExpireCalls();
