@@ -30,9 +30,11 @@ void ChatService::Join(const Request& request) {
     const std::string& region = request.Text("region");
     const std::string& sender = request.Text("sender");
     Require(sender.starts_with(request.UserId() + '-'), Status::Denied);
+    // Refused rather than cut: the name was checked whole, and a cut one could read as another player's.
+    Require(sender.size() <= maxSenderBytes, Status::Invalid);
     Require(region == "asia" || region == "eu" || region == "us", Status::Invalid);
     Remove(*request.client);
-    members.emplace(request.client.get(), Member{request.client.get(), region, sender.substr(0, maxSenderBytes)});
+    members.emplace(request.client.get(), Member{request.client.get(), region, sender});
     request.Succeed();
 }
 

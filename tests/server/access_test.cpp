@@ -190,8 +190,11 @@ TEST_F(ServerAccess, ALateUploadCannotEvictTheDeviceThatTookOver) {
 }
 
 TEST_F(ServerAccess, NobodyChatsUnderAnotherId) {
-    for (const auto& [player, sender] :
-         {std::pair{&bob, adaId + "-Ada"}, {&bob, bobId + "x-Bob"}, {&stranger, "-Eve"}, {&bob, bobId + "-Ada"}}) {
+    for (const auto& [player, sender] : {std::pair{&bob, adaId + "-Ada"},
+                                         {&bob, bobId + "x-Bob"},
+                                         {&stranger, "-Eve"},
+                                         {&bob, bobId + "-Ada"},
+                                         {&bob, bobId + "-" + std::string(256, 'B')}}) {
         const auto client = player->JoinChat("eu", sender);
         EXPECT_THAT(player->heard, IsEmpty());
         player->Run(1.1);
