@@ -1,6 +1,8 @@
 #include "backend/ads/ad_manager.hpp"
 #include "backend/cloud/pull_source_manager.hpp"
 #include "backend/wallet/user_asset_manager.hpp"
+#include "core/language/language_manager.hpp"
+#include "core/save/local_data_manager.hpp"
 #include "core/save/player_prefs_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
 #include "platform/engine/canvas/button.hpp"
@@ -153,6 +155,23 @@ TEST_F(HomeTest, TheTickerShowsTheNewestLineLiterally) {
     game.Wait(1);
     EXPECT_EQ(game.TextOf("quickChatText"), "Cy: three");
     game.UntilGone("quickChatTextBg", 7);
+}
+
+TEST_F(HomeTest, TheTickersJoinLineFollowsTheLanguageWhileItShowsButNoPlayersLine) {
+    Driver& game = StartAtHome();
+    const std::string name = LocalDataManager::localUserName;
+    // The join line shows on arrival; another player's line waits behind it.
+    UIMainMenuControl::Instance->quickChat->OnGetNewMessage("Eve", "has joined the chat");
+    for (const auto& [language, joined] : {std::pair{"Spanish", "se ha unido al chat"},
+                                           {"German", "ist dem Chat beigetreten"},
+                                           {"English", "has joined the chat"}}) {
+        LanguageManager::LoadLanguage(language);
+        game.RunFrames();
+        EXPECT_EQ(game.TextOf("quickChatText"), name + ": " + joined) << language;
+    }
+    LanguageManager::LoadLanguage("German");
+    game.Until([&] { return game.TextOf("quickChatText").starts_with("Eve"); }, "the other player's line");
+    EXPECT_EQ(game.TextOf("quickChatText"), "Eve: has joined the chat");
 }
 
 TEST_F(HomeTest, AHintComesEveryThirteenSecondsAndStopsAtOnce) {
