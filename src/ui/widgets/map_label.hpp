@@ -31,6 +31,7 @@ protected:
 private:
     /// Whether it was hidden in the last frame, so that it gives back only the opacity and the input that it took.
     bool isHidden = false;
+    /// Its own `takesInput` from before it hid.
     bool tookInput = true;
 };
 
