@@ -227,6 +227,7 @@ void RegisterInterface() {
     RegisterComponent<MoneyUp>();
     RegisterComponent<ObjInBar>();
     RegisterComponent<MapLabel>();
+    RegisterComponent<MapBubble>();
     RegisterComponent<HudShelter>();
     RegisterComponent<PriceButton>();
     RegisterComponent<TabRow>();

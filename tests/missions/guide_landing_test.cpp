@@ -17,6 +17,7 @@
 #include "platform/engine/canvas/image.hpp"
 #include "platform/engine/canvas/text.hpp"
 #include "platform/engine/input/input.hpp"
+#include "platform/engine/render/camera.hpp"
 #include "platform/engine/scene/scene_tree.hpp"
 #include "support/game_test.hpp"
 
@@ -242,6 +243,16 @@ void WatchTheLeftSide(Driver& driver) {
     driver.Drag(to, from);
 }
 
+/// A new player before the first chapter's last task, building the second factory.
+void LastTaskLeft(LocalData& data) {
+    AtTask(data, tasksPerChapter - 1);
+    data.userAssetData->listCurrency[0] = 1000;
+    // A bubble that has waited a while shows two amounts, and is wider than the finger's ring.
+    GoldFactoryData& first = *data.goldMineData->listGoldFactory.front();
+    first.productInContainer = {Number(2400), Number(3)};
+    first.currentCapacity = 9;
+}
+
 /// A new player's first steps: the bar's finger, the site, and the first factory's first bubble.
 std::vector<GuideCase> IntroCases() {
     const Landing bar = Press("quickMissionBg");
@@ -257,22 +268,14 @@ std::vector<GuideCase> IntroCases() {
         Object* pointed = screen::Matches("finger").at(0)->Parent()->Parent()->Parent();
         return pointed->name == "collectBtn" ? pointed : nullptr;
     });
-    const auto lastTaskLeft = [](LocalData& data) {
-        AtTask(data, tasksPerChapter - 1);
-        data.userAssetData->listCurrency[0] = 1000;
-        // A bubble that has waited a while shows two amounts, and is wider than the finger's ring.
-        GoldFactoryData& first = *data.goldMineData->listGoldFactory.front();
-        first.productInContainer = {Number(2400), Number(3)};
-        first.currentCapacity = 9;
-    };
     return {
         {"Intro",
          {},
          [](Driver& driver) { driver.PassIntro(); },
          {bar, BuildSheet(ConstructionType::Of(BuildingType::MainBuilding))}},
-        {"FirstCollect", lastTaskLeft, {}, {bar, buildFactory, collect}},
+        {"FirstCollect", LastTaskLeft, {}, {bar, buildFactory, collect}},
         {"FirstCollectAwayFromTheEdge",
-         lastTaskLeft,
+         LastTaskLeft,
          {},
          {bar, {"the new factory's sheet", {}, {}, buildAndWatch}, collect}},
     };
@@ -415,6 +418,40 @@ TEST_P(GuideLandingTest, ATapAtEachFingerOpensWhatItNames) {
         if (HasFatalFailure() || HasNonfatalFailure()) return;
     }
 }
+
+/// Where a player taps to collect, from the middle of the bubble's foot on the screen.
+struct CollectTap {
+    std::string name;
+    Vec2 offset;
+};
+
+void PrintTo(const CollectTap& tap, std::ostream* out) {
+    *out << tap.name;
+}
+
+/// The first bubble's finger teaches the collect: a player who has collected without it, once it has gone by itself,
+/// has learnt it as well.
+class FirstCollectTest : public GameTest, public testing::WithParamInterface<CollectTap> {};
+
+TEST_P(FirstCollectTest, ACollectAfterTheFingerHasGoneEndsTheGuideForGood) {
+    Driver& game = StartAtHome(LastTaskLeft);
+    game.Tap("buildFactory");
+    game.Tap("buyByGoldBtn");
+    const auto fingerOnBubble = [&game] { return game.IsVisible("collectBtn/guideRing/focusRing/finger"); };
+    game.Until(fingerOnBubble, "a finger on the first bubble", 20);
+    Object* bubble = screen::Matches("finger").at(0)->Parent()->Parent()->Parent();
+    game.UntilGone("collectBtn/guideRing", Guide::timeAutoTurnOffGuide + 1);
+    const GoldFactoryData& record = *GoldMineControl::Instance->Data().listGoldFactory.front();
+    game.Tap(Camera::WorldToScreen().Point(bubble->WorldPosition()) + GetParam().offset);
+    ASSERT_EQ(record.currentCapacity, 0) << "the tap did not collect";
+    for (int look = 0; look < 40; ++look, game.Wait(0.5f)) {
+        ASSERT_FALSE(fingerOnBubble()) << "the finger came back " << look * 0.5f << " s after the collect";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherWay, FirstCollectTest,
+                         testing::Values(CollectTap{"OnTheBubble", {0, 40}}, CollectTap{"OnTheRoof", {-30, -12}}),
+                         [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(EveryGuideLands, GuideLandingTest, testing::ValuesIn(AllCases()),
                          [](const auto& info) { return info.param.name; });

@@ -1,8 +1,13 @@
 #include "backend/ads/ad_manager.hpp"
 #include "backend/cloud/pull_source_manager.hpp"
 #include "backend/wallet/user_asset_manager.hpp"
+#include "core/language/language_manager.hpp"
+#include "core/save/local_data.hpp"
+#include "core/save/local_data_manager.hpp"
 #include "core/save/player_prefs_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
+#include "driver/screen_query.hpp"
+#include "economy/gold_mine/gold_mine_data.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/layout/layout.hpp"
 #include "platform/engine/render/camera.hpp"
@@ -12,6 +17,7 @@
 #include "ui/home/quick_chat_ticker.hpp"
 #include "ui/home/ui_main_menu_control.hpp"
 #include "ui/rewards/money_effect.hpp"
+#include "ui/widgets/map_label.hpp"
 
 namespace gw {
 namespace {
@@ -72,7 +78,8 @@ TEST_F(HomeTest, EveryButtonAtTheScreensSidesSheltersTheMapsLabels) {
             EXPECT_EQ(label->opacity, 0) << id;
         }
     };
-    expectSheltered({"openInforTechBoardBtn", "slotMachine", "buildFactory", "giftStoreBtn", "huntZombieBtn"});
+    expectSheltered(
+        {"openInforTechBoardBtn", "slotMachine", "buildFactory", "giftStoreBtn", "huntZombieBtn", "fastMenuBtn"});
     game.Tap("fastMenuBtn");
     game.Tap("fastWorldMapBtn");
     game.UntilScene("WorldMap");
@@ -97,6 +104,52 @@ TEST_F(HomeTest, AMapLabelIsReadWholeAtTheScreensSideWhileWhatItNamesIsOnTheScre
         EXPECT_NEAR(label->nudge.x, nudge, 0.01f) << x;
         EXPECT_EQ(label->opacity, isHidden ? 0 : 1) << x;
     }
+}
+
+/// The alpha that an object is drawn with, its ancestors' included.
+float DrawnOpacity(const Object* object) {
+    float opacity = 1;
+    for (; object; object = object->Parent()) opacity *= object->opacity;
+    return opacity;
+}
+
+TEST_F(HomeTest, ABubbleOnTheMapHidesWholeAndTakesNoTapWhileAnyOfItIsUnderTheHud) {
+    Driver& game = StartAtHome([](LocalData& record) {
+        while (record.goldMineData->NumberFactory() < 4) record.goldMineData->AddGoldFactoryData();
+        for (const auto& factory : record.goldMineData->listGoldFactory) {
+            factory->productInContainer = {Number(2400), Number(3)};
+            factory->currentCapacity = 9;
+        }
+    });
+    std::map<std::string, int> sheltered;
+    int clear = 0;
+    const auto look = [&](std::string_view where) {
+        for (const char* id : {"collectBtn", "marker", "noticeIconBtn"}) {
+            for (Object* bubble : screen::Matches(id)) {
+                const Rect rect = bubble->ToScreen().Bounds(bubble->LocalRect());
+                if (!Rect{{0, 0}, screenSize}.Overlaps(rect)) continue;
+                const bool isUnder =
+                    std::ranges::any_of(HudShelter::Areas(), [&](const Rect& area) { return area.Overlaps(rect); });
+                (isUnder ? sheltered[id] : clear) += 1;
+                EXPECT_EQ(DrawnOpacity(bubble), isUnder ? 0 : 1) << screen::PathOf(bubble) << where;
+                if (isUnder) {
+                    EXPECT_FALSE(screen::TapPoint(bubble)) << screen::PathOf(bubble) << where;
+                }
+            }
+        }
+    };
+    // As the home screen opens, and with the map dragged each way.
+    look(" on arrival");
+    for (const auto& [from, to] : {std::pair{Vec2{300, 1100}, Vec2{900, 1100}},
+                                   {{900, 700}, {300, 1500}},
+                                   {{600, 1500}, {600, 500}},
+                                   {{900, 1100}, {100, 1100}}}) {
+        game.Drag(from, to);
+        game.Wait(1.5f);
+        look(" after a drag");
+    }
+    for (const char* id : {"collectBtn", "marker", "noticeIconBtn"}) EXPECT_GT(sheltered[id], 0) << id;
+    EXPECT_GT(clear, 0);
 }
 
 TEST_F(HomeTest, AGiftWaitsForItsTapAndPaysOnce) {
@@ -153,6 +206,23 @@ TEST_F(HomeTest, TheTickerShowsTheNewestLineLiterally) {
     game.Wait(1);
     EXPECT_EQ(game.TextOf("quickChatText"), "Cy: three");
     game.UntilGone("quickChatTextBg", 7);
+}
+
+TEST_F(HomeTest, TheTickersJoinLineFollowsTheLanguageWhileItShowsButNoPlayersLine) {
+    Driver& game = StartAtHome();
+    const std::string name = LocalDataManager::localUserName;
+    // The join line shows on arrival; another player's line waits behind it.
+    UIMainMenuControl::Instance->quickChat->OnGetNewMessage("Eve", "has joined the chat");
+    for (const auto& [language, joined] : {std::pair{"Spanish", "se ha unido al chat"},
+                                           {"German", "ist dem Chat beigetreten"},
+                                           {"English", "has joined the chat"}}) {
+        LanguageManager::LoadLanguage(language);
+        game.RunFrames();
+        EXPECT_EQ(game.TextOf("quickChatText"), name + ": " + joined) << language;
+    }
+    LanguageManager::LoadLanguage("German");
+    game.Until([&] { return game.TextOf("quickChatText").starts_with("Eve"); }, "the other player's line");
+    EXPECT_EQ(game.TextOf("quickChatText"), "Eve: has joined the chat");
 }
 
 TEST_F(HomeTest, AHintComesEveryThirteenSecondsAndStopsAtOnce) {

@@ -85,6 +85,7 @@ void GoldFactoryControl::OnClickGetProduct() {
     }
     overlay->ShowCollected(*production, collected);
     Bounce();
+    GoldMineControl::OnCollected.Raise();
 }
 
 void GoldFactoryControl::Bounce() {

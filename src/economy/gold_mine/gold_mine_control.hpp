@@ -19,6 +19,8 @@ public:
     static inline Event<> OnHasNewFactory;
     /// A factory has put a product into its bubble, which waits for a tap.
     static inline Event<GoldFactoryControl*> OnProductWaiting;
+    /// A factory's products have been taken, by a tap on it or by auto-collect.
+    static inline Event<> OnCollected;
     /// It has been started, or has run out. Resuming on arrival raises nothing.
     static inline Event<bool> OnAutoCollect;
     /// With the seconds left.

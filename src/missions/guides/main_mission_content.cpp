@@ -58,6 +58,11 @@ void MainMissionContent::OnCreate() {
         if (MissionDataManager::Instance->mainData->currentMainMissionChapter == 0) isCollectDue = true;
     });
     GoldMineControl::OnProductWaiting.Subscribe(this, &MainMissionContent::CollectGuide);
+    // However the player collects, the finger has nothing more to teach.
+    GoldMineControl::OnCollected.Subscribe(this, [this] {
+        isCollectDue = false;
+        collect.SetOff();
+    });
 }
 
 void MainMissionContent::CollectGuide(GoldFactoryControl* factory) {
@@ -66,7 +71,7 @@ void MainMissionContent::CollectGuide(GoldFactoryControl* factory) {
     // another factory, will come soon enough.
     if (!isCollectDue || Guide::IsGuiding() || !IsInClearView(*bubble->GetObject())) return;
     // A ring of its own, as on the map: the bubble is smaller than the finger.
-    collect.PointOnMap(bubble->GetObject()).EndOn(bubble->OnClick, [this] { isCollectDue = false; });
+    collect.PointOnMap(bubble->GetObject());
 }
 
 bool MainMissionContent::HasGuide(MissionTask task) {

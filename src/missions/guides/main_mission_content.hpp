@@ -46,7 +46,7 @@ private:
     void EarnFreeTurnGuide();
     void KillZombiesGuide(int level);
 
-    /// From the first factory that a player builds until the first bubble that the finger shows is tapped.
+    /// From the first factory that a player builds until the player first collects, with the finger or without it.
     bool isCollectDue = false;
 
     /// Carried over to the world map.

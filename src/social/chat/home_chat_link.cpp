@@ -1,6 +1,5 @@
 #include "social/chat/home_chat_link.hpp"
 
-#include "core/language/language_manager.hpp"
 #include "core/save/local_data_manager.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "social/chat/chat_dialog.hpp"
@@ -25,16 +24,18 @@ void HomeChatLink::OnCreate() {
 
 void HomeChatLink::OnStart() {
     ShowUnread(ChatDialog::Instance->TotalUnread());
-    const ChatLine joined{.senderName = LocalDataManager::localUserName,
-                          .content = LanguageManager::Translate({"general", "join chat"})};
-    OnGetNewMessage(joined, std::string(ChatData::worldChannel));
+    Show(LocalDataManager::localUserName, TextData{"general", "join chat"}, std::string(ChatData::worldChannel));
 }
 
 void HomeChatLink::OnGetNewMessage(const ChatLine& line, const std::string& channel) {
+    const bool isSticker = line.type == ChatMessType::Sticker;
+    Show(line.senderName, isSticker ? QuickChatTicker::Content{TextData{"UI", "sticker"}} : line.content, channel);
+}
+
+void HomeChatLink::Show(std::string sender, QuickChatTicker::Content content, const std::string& channel) {
     if (ChatDialog::Instance->IsShown()) return;
     lastChannelName = channel;
-    const bool isSticker = line.type == ChatMessType::Sticker;
-    ticker->OnGetNewMessage(line.senderName, isSticker ? LanguageManager::Translate({"UI", "sticker"}) : line.content);
+    ticker->OnGetNewMessage(std::move(sender), std::move(content));
 }
 
 void HomeChatLink::ShowUnread(int count) {

@@ -2,10 +2,9 @@
 
 #include "platform/engine/scene/component.hpp"
 #include "social/chat/chat_line.hpp"
+#include "ui/home/quick_chat_ticker.hpp"
 
 namespace gw {
-
-class QuickChatTicker;
 
 /// Joins the home screen's chat button and ticker, on its own object, to the chat dialog.
 class HomeChatLink : public Component {
@@ -15,6 +14,8 @@ protected:
 
 private:
     void OnGetNewMessage(const ChatLine& line, const std::string& channel);
+    /// Puts a line of a channel on the ticker, unless the chat is open to be read there.
+    void Show(std::string sender, QuickChatTicker::Content content, const std::string& channel);
     void ShowUnread(int count);
 
     Handle<QuickChatTicker> ticker;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/language/language_manager.hpp"
 #include "core/toolbox/tween_manager.hpp"
 #include "platform/engine/canvas/text.hpp"
 
@@ -17,10 +18,13 @@ constexpr float lingerSeconds = 3;
 void QuickChatTicker::OnCreate() {
     quickChatTextBg = Find("quickChatTextBg");
     quickChatText = Find<Text>("quickChatText");
+    LanguageManager::OnChangeLanguage.Subscribe(this, [this] {
+        if (shown && std::holds_alternative<TextData>(shown->content)) SetRuns(*shown);
+    });
 }
 
-void QuickChatTicker::OnGetNewMessage(std::string sender, std::string content) {
-    std::ranges::replace(content, '\n', ' ');
+void QuickChatTicker::OnGetNewMessage(std::string sender, Content content) {
+    if (auto* text = std::get_if<std::string>(&content)) std::ranges::replace(*text, '\n', ' ');
     unseen = {std::move(sender), std::move(content)};
     if (!isShowableMess) return;
     display.Stop();
@@ -41,13 +45,21 @@ Task QuickChatTicker::DisplayMess() {
     quickChatTextBg->SetActive(false);
 }
 
-void QuickChatTicker::SetLine(const Line& line) {
-    quickChatText->SetRuns({{line.sender + ": ", Color::Hex(0xffed99)}, {line.content, {}}});
+void QuickChatTicker::SetRuns(const Line& line) {
+    const auto* word = std::get_if<TextData>(&line.content);
+    const std::string content = word ? LanguageManager::Translate(*word) : std::get<std::string>(line.content);
+    quickChatText->SetRuns({{line.sender + ": ", Color::Hex(0xffed99)}, {content, {}}});
+}
+
+void QuickChatTicker::TakeUnseen() {
+    shown.swap(unseen);
+    unseen.reset();
+    SetRuns(*shown);
     quickChatText->color.a = 0;
 }
 
 Task QuickChatTicker::ShowNewMess() {
-    SetLine(*std::exchange(unseen, {}));
+    TakeUnseen();
     OnDisplayMess.Raise();
     quickChatTextBg->SetActive(true);
     co_await TweenManager::TweenChangeAlpha(quickChatText, 1, fadeSeconds);

@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
+#include "core/language/text_data.hpp"
 #include "platform/engine/scene/component.hpp"
 
 namespace gw {
@@ -15,8 +17,12 @@ public:
     /// The latest line is about to be shown.
     Event<> OnDisplayMess;
 
-    /// Both texts are drawn as they are, never read as markup.
-    void OnGetNewMessage(std::string sender, std::string content);
+    /// Another player's text, drawn as it is and never read as markup; or the word of a line of the game's own, such
+    /// as a join, which follows the language while it shows.
+    using Content = std::variant<std::string, TextData>;
+
+    /// The sender is drawn as it is, too.
+    void OnGetNewMessage(std::string sender, Content content);
 
 protected:
     void OnCreate() override;
@@ -24,16 +30,21 @@ protected:
 private:
     struct Line {
         std::string sender;
-        std::string content;
+        Content content;
     };
 
     Task DisplayMess();
     Task ShowNewMess();
-    void SetLine(const Line& line);
+    /// In the language of the moment.
+    void SetRuns(const Line& line);
+    /// Puts the newest line on the screen, still clear.
+    void TakeUnseen();
 
     Handle<Object> quickChatTextBg;
     Handle<Text> quickChatText;
     std::optional<Line> unseen;
+    /// The line on the screen, or the last one, which may show still as it fades.
+    std::optional<Line> shown;
     /// False until the line on screen has had its time.
     bool isShowableMess = true;
     TaskHandle display;

@@ -1,6 +1,7 @@
 #include "ui/widgets/map_label.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/time/time.hpp"
 
@@ -60,12 +61,28 @@ bool MapLabel::KeepWithinEdges() {
 
 void MapLabel::OnUpdate() {
     const bool isOnScreen = KeepWithinEdges();
+    SetHidden(!isOnScreen || IsUnderHud());
+}
+
+void MapBubble::OnUpdate() {
+    SetHidden(IsUnderHud());
+}
+
+bool MapBubble::IsUnderHud() const {
     const Rect rect = ScreenRect(*GetObject());
-    const bool isCovered =
-        !isOnScreen || std::ranges::any_of(HudShelter::Areas(), [&](const Rect& area) { return area.Overlaps(rect); });
-    if (isCovered == isHidden) return;
-    isHidden = isCovered;
-    GetObject()->opacity = isHidden ? 0 : 1;
+    return std::ranges::any_of(HudShelter::Areas(), [&](const Rect& area) { return area.Overlaps(rect); });
+}
+
+void MapBubble::SetHidden(bool hidden) {
+    if (hidden == isHidden) return;
+    isHidden = hidden;
+    Object& object = *GetObject();
+    object.opacity = hidden ? 0 : 1;
+    if (hidden) {
+        tookInput = std::exchange(object.takesInput, false);
+    } else {
+        object.takesInput = tookInput;
+    }
 }
 
 }  // namespace gw

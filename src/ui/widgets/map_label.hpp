@@ -17,19 +17,33 @@ protected:
     void OnDisable() override;
 };
 
-/// A label on the map. While the middle of what it names is on the screen, it slides along the screen's edge so
-/// as to be read whole; it hides while that middle is off the screen, so that it is never seen cut, and while it
-/// passes under a shelter of the heads-up display.
-class MapLabel : public Component {
+/// A bubble on the map, such as a factory's products or a building's notice. It hides whole, and takes no tap, while
+/// any of it passes under a shelter of the heads-up display: what shows there, and what a tap there reaches, is the
+/// HUD.
+class MapBubble : public Component {
+protected:
+    void OnUpdate() override;
+
+    /// Whether its rectangle on the screen meets a shelter's.
+    bool IsUnderHud() const;
+    void SetHidden(bool hidden);
+
+private:
+    /// Whether it was hidden in the last frame, so that it gives back only the opacity and the input that it took.
+    bool isHidden = false;
+    /// Its own `takesInput` from before it hid.
+    bool tookInput = true;
+};
+
+/// A label on the map, hidden as a bubble is. While the middle of what it names is on the screen, it slides along the
+/// screen's edge so as to be read whole; it hides while that middle is off the screen, so that it is never seen cut.
+class MapLabel : public MapBubble {
 protected:
     void OnUpdate() override;
 
 private:
     /// False, leaving it where it stands, when the middle of what it names is off the screen.
     bool KeepWithinEdges();
-
-    /// Whether it was hidden in the last frame, so that it gives back only the opacity that it took.
-    bool isHidden = false;
 };
 
 }  // namespace gw
