@@ -49,7 +49,11 @@ void Bot::Play(double seconds) {
     const double end = chronicle.playSeconds + seconds;
     while (chronicle.playSeconds < end && !IsFinished()) {
         MakeRound();
-        if (!IsFinished() && WantsToFight()) Attempt("fighting", [this](Hands&) { Campaign(); });
+        if (!IsFinished() && WantsToFight()) {
+            // A daily mission would run out during the battles.
+            Attempt("finishing the daily mission", FinishDailyMission);
+            Attempt("fighting", [this](Hands&) { Campaign(); });
+        }
         hands.driver.Wait(secondsBetweenRounds);
         if (chronicle.Lull() > stuckSeconds) {
             chronicle.PrintStanding();
@@ -92,6 +96,10 @@ void Bot::MakeRound() {
     Attempt("claiming gifts", ClaimGifts);
     Attempt("collecting", CollectGold);
     Attempt("researching", Research);
+    Attempt("pursuing the daily mission", [](Hands& hands) {
+        UpgradeForDailyMission(hands);
+        SpinForDailyMission(hands);
+    });
     Attempt("running cards", RunBestCards);
     Attempt("refilling", RefillHouses);
     Attempt("upgrading the city", UpgradeConstructions);

@@ -28,6 +28,13 @@ std::optional<int> ClaimableTask() {
     return std::nullopt;
 }
 
+void ClaimDailyMission(Hands& hands) {
+    if (!MissionDataManager::Instance->isDailyMissionDone) return;
+    hands.Tap("dailyMissionBtn");
+    hands.Tap(CanMultiply(hands) ? "adsBtn" : "claimBtn");
+    hands.CloseAll();
+}
+
 }  // namespace
 
 void ClaimLoginRewards(Hands& hands) {
@@ -60,17 +67,22 @@ void ClaimGifts(Hands& hands) {
         hands.Tap(CanMultiply(hands) ? "adsBtn" : "normalBtn");
         hands.CloseAll();
     }
-    if (MissionDataManager::Instance->isDailyMissionDone) {
-        hands.Tap("dailyMissionBtn");
-        hands.Tap(CanMultiply(hands) ? "adsBtn" : "claimBtn");
-        hands.CloseAll();
-    }
+    ClaimDailyMission(hands);
     if (TechDataManager::Instance->data->cdPackageVR.front() == 0 && CanMultiply(hands)) {
         hands.Tap("giftStoreBtn");
         hands.Tap("cardPacksTab");
         hands.Tap("cardPack0/packageBtn");
         hands.Tap("adsBtn");
     }
+}
+
+void FinishDailyMission(Hands& hands) {
+    const MissionDataManager& hub = *MissionDataManager::Instance;
+    if (hub.isDailyMissionDone || hub.dailyData->IsDoneAllDailyMission() || !CanMultiply(hands)) return;
+    hands.Tap("dailyMissionBtn");
+    hands.Tap("adsBtn");
+    hands.CloseAll();
+    ClaimDailyMission(hands);
 }
 
 }  // namespace gw::bot

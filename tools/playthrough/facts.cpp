@@ -44,6 +44,13 @@ int DailyClaims() {
     return MissionDataManager::Instance->dailyData->numberDailyMissionPassed;
 }
 
+int DailyStillWanted(DailyMissionName kind) {
+    const MissionDataManager& hub = *MissionDataManager::Instance;
+    const DailyMissionData& daily = *hub.dailyData;
+    if (daily.currentDailyMissionType != kind || hub.isDailyMissionDone || daily.IsDoneAllDailyMission()) return 0;
+    return std::max(hub.currentDailyMissionMileStones - daily.currentDailyMissionValue, 0);
+}
+
 std::vector<MissionTask> OpenTasks() {
     std::vector<MissionTask> tasks;
     if (Chapter()) std::ranges::copy_if(Chapter()->missionType, std::back_inserter(tasks), IsWanted);

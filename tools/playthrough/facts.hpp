@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/number/currency.hpp"
+#include "missions/daily/daily_mission_data.hpp"
 #include "missions/main/main_mission_chapter.hpp"
 
 namespace gw {
@@ -22,6 +23,9 @@ const BattleData& Army();
 const MainMissionData& Missions();
 /// The daily missions claimed today.
 int DailyClaims();
+
+/// How much the running daily mission still asks for, if it is of this kind: 0 once it is done or the day's are over.
+int DailyStillWanted(DailyMissionName kind);
 
 /// The current chapter's unfinished tasks: all of them, and those of one kind.
 std::vector<MissionTask> OpenTasks();

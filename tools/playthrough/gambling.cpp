@@ -6,6 +6,7 @@
 #include "economy/boosts/tech_data_manager.hpp"
 #include "economy/boosts/tech_manager.hpp"
 #include "events/slot_machine/slot_rules.hpp"
+#include "missions/mission_data_manager.hpp"
 #include "playthrough/facts.hpp"
 #include "playthrough/hands.hpp"
 
@@ -17,6 +18,8 @@ constexpr int beginnersSpins = 4;
 constexpr int spinsPerVisit = 4;
 constexpr float reelSeconds = 3;
 constexpr float payoutSeconds = 3;
+/// Diamonds that the bot keeps, beyond its reserve, when a daily mission asks for spins paid in diamonds.
+constexpr double dailySpinReserve = 1000;
 
 const TechsData& Techs() {
     return *TechDataManager::Instance->data;
@@ -29,6 +32,24 @@ bool IsBeginner() {
 bool WantsSlotSpin() {
     const bool isOnStreak = IsBeginner() && Techs().numberSpinSlotMachine > 0;
     return (IsWanted(slotWins) || isOnStreak) && Owned(CurrencyType::diamond) >= SlotRules::diamondPrice;
+}
+
+/// Spins that the daily mission asks for and that free turns cannot pay for.
+bool WantsDiamondSpin(const Hands& hands) {
+    const DailyMissionName kind = MissionDataManager::Instance->dailyData->currentDailyMissionType;
+    // The kinds that count the cards drawn lie together, from the gold boost to the diamonds.
+    const bool countsCards = kind >= DailyMissionName::cardMultipleGold && kind <= DailyMissionName::cardDiamond;
+    const bool needsDiamonds = kind == DailyMissionName::spinByDiamond || (countsCards && Techs().freeTurnsToSpin == 0);
+    return needsDiamonds && DailyStillWanted(kind) > 0 &&
+           hands.CanSpareDiamonds(TechDataManager::diamondSpin + dailySpinReserve);
+}
+
+/// Takes the card that the reels stop on.
+void TakeTreasureCard(Hands& hands) {
+    hands.driver.Wait(reelSeconds);
+    hands.Tap("spinner0/treasureCard");
+    hands.Tap("mainBtn");
+    hands.DismissPopups();
 }
 
 /// Only the row that has won takes a tap.
@@ -51,10 +72,17 @@ void Research(Hands& hands) {
     hands.Tap("researchTech");
     for (int spin = 0; spin < spinsPerVisit && Techs().freeTurnsToSpin > 0; ++spin) {
         hands.Tap("researchBtn");
-        hands.driver.Wait(reelSeconds);
-        hands.Tap("spinner0/treasureCard");
+        TakeTreasureCard(hands);
+    }
+}
+
+void SpinForDailyMission(Hands& hands) {
+    if (Missions().currentMainMissionChapter == 0 || !WantsDiamondSpin(hands)) return;
+    hands.Tap("researchTech");
+    for (int spin = 0; spin < spinsPerVisit && WantsDiamondSpin(hands); ++spin) {
+        hands.Tap("spinByDiamondBtn");
         hands.Tap("mainBtn");
-        hands.DismissPopups();
+        TakeTreasureCard(hands);
     }
 }
 

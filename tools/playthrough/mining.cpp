@@ -122,6 +122,14 @@ std::optional<Upgrade> ChooseUpgrade(std::optional<int> onlySlot = {}) {
     return choice;
 }
 
+/// The cheapest level on offer that the bot will pay for, whatever it pays back: a daily mission counts levels.
+std::optional<Upgrade> CheapestUpgrade() {
+    std::vector<Upgrade> offers = UpgradesOnOffer();
+    std::erase_if(offers, [](const Upgrade& offer) { return offer.Price() > BudgetFor(offer); });
+    if (offers.empty()) return std::nullopt;
+    return std::ranges::min(offers, {}, [](const Upgrade& offer) { return offer.Price(); });
+}
+
 void Buy(Hands& hands, const Upgrade& upgrade) {
     int multiple = std::ssize(multiples) - 1;
     while (multiple > 0 && upgrade.Price(multiples[multiple]) > BudgetFor(upgrade) * spareShare) --multiple;
@@ -189,6 +197,22 @@ void UpgradeFactories(Hands& hands) {
         for (int bought = 0; upgrade && bought < hands.manner.purchasesPerFactory; ++bought) {
             Buy(hands, *upgrade);
             upgrade = ChooseUpgrade(upgrade->slot);
+        }
+        hands.CloseAll();
+    }
+}
+
+void UpgradeForDailyMission(Hands& hands) {
+    const auto isWanted = [] { return DailyStillWanted(DailyMissionName::upgradeLevel) > 0; };
+    for (int visited = 0; visited < factoriesPerVisit && isWanted(); ++visited) {
+        std::optional<Upgrade> upgrade = CheapestUpgrade();
+        if (!upgrade) return;
+        const int slot = upgrade->slot;
+        OpenFactory(hands, slot);
+        for (int bought = 0;
+             upgrade && upgrade->slot == slot && bought < hands.manner.purchasesPerFactory && isWanted(); ++bought) {
+            Buy(hands, *upgrade);
+            upgrade = CheapestUpgrade();
         }
         hands.CloseAll();
     }
