@@ -55,9 +55,9 @@ TEST_F(HomeTest, AMapLabelHidesWhileItPassesUnderTheHudAndNoLonger) {
     Object* label = stage->Find("label");
     // The shelter reaches 100 units from its middle, and a caption's margin beyond.
     for (const auto& [x, isHidden] : {std::pair{0.0f, true}, {160.0f, true}, {400.0f, false}, {-150.0f, true}}) {
-        label->position.x = x;
+        label->SetPositionX(x);
         game.Wait(0.05f);
-        EXPECT_EQ(label->opacity, isHidden ? 0 : 1) << x;
+        EXPECT_EQ(label->Opacity(), isHidden ? 0 : 1) << x;
     }
 }
 
@@ -67,9 +67,9 @@ TEST_F(HomeTest, EveryButtonAtTheScreensSidesSheltersTheMapsLabels) {
         Object* label =
             InstantiateXml("<screen order='8'><node component='MapLabel' size='100 50'/></screen>", nullptr)->Child(0);
         for (const char* id : ids) {
-            label->position = game.TryFind(id)->ScreenPosition() - screenSize * 0.5f;
+            label->SetPosition(game.TryFind(id)->ScreenPosition() - screenSize * 0.5f);
             game.Wait(0.05f);
-            EXPECT_EQ(label->opacity, 0) << id;
+            EXPECT_EQ(label->Opacity(), 0) << id;
         }
     };
     expectSheltered({"openInforTechBoardBtn", "slotMachine", "buildFactory", "giftStoreBtn", "huntZombieBtn"});
@@ -89,13 +89,13 @@ TEST_F(HomeTest, AMapLabelIsReadWholeAtTheScreensSideWhileWhatItNamesIsOnTheScre
     };
     // At a height where no button of the HUD stands on either side. Its middle at 21 units from the left side, at
     // the right side, just off the screen with a part of it still on, well off, and in the middle.
-    label->position.y = 150;
+    label->SetPositionY(150);
     for (const auto& [x, nudge, isHidden] :
          {Case{-600, 41, false}, {600, -41, false}, {-640, 0, true}, {-700, 0, true}, {0, 0, false}}) {
-        label->position.x = x;
+        label->SetPositionX(x);
         game.Wait(0.05f);
-        EXPECT_NEAR(label->nudge.x, nudge, 0.01f) << x;
-        EXPECT_EQ(label->opacity, isHidden ? 0 : 1) << x;
+        EXPECT_NEAR(label->Nudge().x, nudge, 0.01f) << x;
+        EXPECT_EQ(label->Opacity(), isHidden ? 0 : 1) << x;
     }
 }
 

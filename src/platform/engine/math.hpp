@@ -40,6 +40,12 @@ inline float AngleOf(Vec2 vector) {
     return std::atan2(vector.y, vector.x) / Radians(1);
 }
 
+/// The same vector with one axis, 0 for x or 1 for y, set to a value.
+inline Vec2 WithAxis(Vec2 vector, int axis, float value) {
+    vector[axis] = value;
+    return vector;
+}
+
 /// At most `step` closer to `to`, landing on it exactly.
 inline Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {
     const float distance = glm::distance(from, to);

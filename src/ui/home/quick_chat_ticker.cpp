@@ -43,7 +43,7 @@ Task QuickChatTicker::DisplayMess() {
 
 void QuickChatTicker::SetLine(const Line& line) {
     quickChatText->SetRuns({{line.sender + ": ", Color::Hex(0xffed99)}, {line.content, {}}});
-    quickChatText->color.a = 0;
+    quickChatText->SetAlpha(0);
 }
 
 Task QuickChatTicker::ShowNewMess() {

@@ -47,14 +47,14 @@ void HudShelter::OnDisable() {
 
 bool MapLabel::KeepWithinEdges() {
     Object& label = *GetObject();
-    label.nudge = {0, 0};
+    label.SetNudge({0, 0});
     const Vec2 middle = label.ScreenPosition();
     if (!Rect{{0, 0}, screenSize}.Contains(middle)) return false;
     if (!label.Parent()) return true;
     const Rect rect = ScreenRect(label);
     const Vec2 margin{sideMargin, sideMargin};
     const Vec2 shift = glm::max(margin - rect.min, Vec2{0, 0}) - glm::max(rect.max - screenSize + margin, Vec2{0, 0});
-    if (shift != Vec2{0, 0}) label.nudge = label.Parent()->ToScreen().Inverse().Vector(shift);
+    if (shift != Vec2{0, 0}) label.SetNudge(label.Parent()->ToScreen().Inverse().Vector(shift));
     return true;
 }
 
@@ -65,7 +65,7 @@ void MapLabel::OnUpdate() {
         !isOnScreen || std::ranges::any_of(HudShelter::Areas(), [&](const Rect& area) { return area.Overlaps(rect); });
     if (isCovered == isHidden) return;
     isHidden = isCovered;
-    GetObject()->opacity = isHidden ? 0 : 1;
+    GetObject()->SetOpacity(isHidden ? 0 : 1);
 }
 
 }  // namespace gw

@@ -55,10 +55,10 @@ TEST_F(Triggers, AContactEntersStaysAndExits) {
     Add(R"(collider="box" tag="Wall")");
     Object* walker = Watched(R"(collider="circle" pos="3 0")")->GetObject();
     EXPECT_THAT(NextFrame(), IsEmpty());
-    walker->position.x = 0.9f;
+    walker->SetPositionX(0.9f);
     EXPECT_THAT(NextFrame(), ElementsAre("enter Wall"));
     EXPECT_THAT(NextFrame(), ElementsAre("stay Wall"));
-    walker->position.x = -3;
+    walker->SetPositionX(-3);
     EXPECT_THAT(NextFrame(), ElementsAre("exit Wall"));
     EXPECT_THAT(NextFrame(), IsEmpty());
 }

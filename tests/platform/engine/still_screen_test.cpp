@@ -38,10 +38,10 @@ TEST_F(StillScreen, ShowsNothingWhileTheStepGoesOnAndTheFirstChangeInItsFrame) {
 
     Sprite* picture = sprite->Get<Sprite>();
     const std::pair<std::string_view, Action> changes[] = {
-        {"a move", [&] { sprite->position.x += 1; }},
-        {"a turn", [&] { sprite->rotation = 30; }},
-        {"a colour", [&] { picture->color.a = 0.5f; }},
-        {"a flip", [&] { picture->flipX = true; }},
+        {"a move", [&] { sprite->SetPositionX(sprite->Position().x + 1); }},
+        {"a turn", [&] { sprite->SetRotation(30); }},
+        {"a colour", [&] { picture->SetAlpha(0.5f); }},
+        {"a flip", [&] { picture->SetFlipX(true); }},
         {"another picture", [&] { picture->SetPicture("ui/badge"); }},
         {"hiding", [&] { sprite->SetActive(false); }},
         {"showing", [&] { sprite->SetActive(true); }},
@@ -55,7 +55,7 @@ TEST_F(StillScreen, ShowsNothingWhileTheStepGoesOnAndTheFirstChangeInItsFrame) {
 
 TEST_F(StillScreen, ShowsEveryFrameOfATweenAndThenRests) {
     ShowFrames(1);
-    Tween::Start(sprite, 0.5f, Clock::Real, [this](float t) { sprite->position.x = t; }).SetEase(Ease::Linear);
+    Tween::Start(sprite, 0.5f, Clock::Real, [this](float t) { sprite->SetPositionX(t); }).SetEase(Ease::Linear);
     const std::vector<bool> shown = ShowFrames(40);
     EXPECT_EQ(std::ranges::count(shown, true), 30);
     EXPECT_THAT(std::vector(shown.begin() + 30, shown.end()), testing::Each(false));

@@ -15,7 +15,7 @@ bool IsPlacedByGroup(const Object& object) {
 }
 
 bool IsAnchoredApart(const Object& object, int axis) {
-    return object.anchorMin[axis] != object.anchorMax[axis];
+    return object.AnchorMin()[axis] != object.AnchorMax()[axis];
 }
 
 float Limit(const Sizer& sizer, int axis, float length) {
@@ -82,17 +82,17 @@ void Sizer::ReadSizeLimits(const Attributes& attributes) {
 }
 
 bool IsOpen(const Object& object, int axis) {
-    return IsAnchoredApart(object, axis) || object.sizeDelta[axis] == object.flow.lentSize[axis];
+    return IsAnchoredApart(object, axis) || object.SizeDelta()[axis] == object.flow.lentSize[axis];
 }
 
 float WantedWidth(const Object& object) {
-    if (!IsOpen(object, 0)) return object.sizeDelta.x;
+    if (!IsOpen(object, 0)) return object.SizeDelta().x;
     const Sizer* sizer = object.GetSizer();
     return sizer ? Limit(*sizer, 0, sizer->ContentWidth()) : 0;
 }
 
 float WantedHeight(const Object& object, float width) {
-    if (!IsOpen(object, 1)) return object.sizeDelta.y;
+    if (!IsOpen(object, 1)) return object.SizeDelta().y;
     const Sizer* sizer = object.GetSizer();
     return sizer ? Limit(*sizer, 1, sizer->ContentHeight(width)) : 0;
 }
@@ -100,8 +100,9 @@ float WantedHeight(const Object& object, float width) {
 void FitToContent(Object& object) {
     if (!object.GetSizer() || IsPlacedByGroup(object)) return;
     const auto fits = [&](int axis) { return !IsAnchoredApart(object, axis) && IsOpen(object, axis); };
-    if (fits(0)) object.sizeDelta.x = object.flow.lentSize.x = WantedWidth(object);
-    if (fits(1)) object.sizeDelta.y = object.flow.lentSize.y = WantedHeight(object, object.Size().x);
+    if (fits(0)) object.SetSizeDelta({object.flow.lentSize.x = WantedWidth(object), object.SizeDelta().y});
+    if (fits(1))
+        object.SetSizeDelta({object.SizeDelta().x, object.flow.lentSize.y = WantedHeight(object, object.Size().x)});
 }
 
 void ArrangeNow(Object* object) {

@@ -5,7 +5,7 @@
 namespace gw {
 
 void Component::SetEnabled(bool value) {
-    enabled = value;
+    Object::Change(enabled, value);
     Refresh();
 }
 
