@@ -66,6 +66,7 @@ struct Affine {
     Vec2 Point(Vec2 point) const { return origin + Vector(point); }
     Vec2 Vector(Vec2 vector) const { return x * vector.x + y * vector.y; }
     /// `inner` first, then this.
+    bool operator==(const Affine&) const = default;
     Affine operator*(const Affine& inner) const { return {Vector(inner.x), Vector(inner.y), Point(inner.origin)}; }
     /// True when a scale of zero has flattened the space.
     bool IsFlat() const { return x.x * y.y == x.y * y.x; }

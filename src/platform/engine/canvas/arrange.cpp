@@ -46,6 +46,15 @@ class SizedObjects {
 public:
     /// Arranges a root's tree as `ArrangeBranch` does.
     void Arrange(Object& root) {
+        // A tree that has not changed since a pass that changed nothing is arranged already.
+        if (&root == knownRoot && Object::Revision() == arrangedRevision) return;
+        const std::uint64_t before = Object::Revision();
+        ArrangeAll(root);
+        arrangedRevision = before;
+    }
+
+private:
+    void ArrangeAll(Object& root) {
         if (&root != knownRoot || Object::ShapeRevision() != revision) Refresh(root);
         for (Object* object : objects) {
             ArrangeOne(*object);
@@ -54,7 +63,6 @@ public:
         }
     }
 
-private:
     void Refresh(Object& root) {
         objects.clear();
         Gather(root);
@@ -69,7 +77,10 @@ private:
 
     std::vector<Object*> objects;
     const Object* knownRoot = nullptr;
+    /// The shape that `objects` was gathered from.
     std::uint64_t revision = 0;
+    /// What the tree was when the last pass began.
+    std::uint64_t arrangedRevision = 0;
 };
 
 }  // namespace

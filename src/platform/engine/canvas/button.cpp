@@ -36,12 +36,12 @@ void Button::OnPointerClick(const PointerEvent&) {
 }
 
 void Button::SetPressed(bool value) {
-    Object::Change(pressed, value);
+    GetObject()->Change(pressed, value);
     GetObject()->SetNudge({0, pressed ? -sink : 0});
 }
 
 void Button::SetInteractable(bool value) {
-    Object::Change(interactable, value);
+    GetObject()->Change(interactable, value);
 }
 
 }  // namespace gw

@@ -123,7 +123,7 @@ void Image::OnCreate() {
 }
 
 void Image::SetFillAmount(float amount) {
-    Object::Change(fillAmount, amount > 0 ? std::min(amount, 1.0f) : 0);
+    GetObject()->Change(fillAmount, amount > 0 ? std::min(amount, 1.0f) : 0);
 }
 
 void Image::Draw(device::DrawList& list, const Placement& placement) {

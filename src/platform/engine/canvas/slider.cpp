@@ -34,16 +34,16 @@ void Slider::SetValue(float wanted) {
 
 void Slider::SetValueWithoutNotify(float wanted) {
     if (wholeNumbers) wanted = std::round(wanted);
-    Object::Change(value, wanted > min ? std::min(wanted, max) : min);
+    GetObject()->Change(value, wanted > min ? std::min(wanted, max) : min);
 }
 
 void Slider::SetInteractable(bool value) {
-    Object::Change(interactable, value);
+    GetObject()->Change(interactable, value);
 }
 
 void Slider::SetRange(float low, float high) {
-    Object::Change(min, low);
-    Object::Change(max, std::max(low, high));
+    GetObject()->Change(min, low);
+    GetObject()->Change(max, std::max(low, high));
     SetValue(value);
 }
 

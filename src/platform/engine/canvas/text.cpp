@@ -72,7 +72,7 @@ void Text::SetText(std::string_view value) {
 }
 
 void Text::SetFormat(const TextFormat& value) {
-    Object::Change(format, value);
+    GetObject()->Change(format, value);
 }
 
 void Text::SetRuns(const std::vector<TextRun>& runs) {
@@ -90,7 +90,7 @@ void Text::Show(const std::vector<TextRun>& runs) {
     }
     cache = {format};
     FitToContent(*GetObject());
-    Object::NoteChange();
+    GetObject()->NoteChange();
 }
 
 std::string Text::PlainText() const {

@@ -25,15 +25,15 @@ public:
     void SetFormat(const TextFormat& value);
     /// `outline`: its thickness at the full font size. `outline-color`.
     float Outline() const { return outline; }
-    void SetOutline(float thickness) { Object::Change(outline, thickness); }
+    void SetOutline(float thickness) { GetObject()->Change(outline, thickness); }
     Color OutlineColor() const { return outlineColor; }
-    void SetOutlineColor(Color value) { Object::Change(outlineColor, value); }
+    void SetOutlineColor(Color value) { GetObject()->Change(outlineColor, value); }
     /// `markup`: SetText reads "<color=#rrggbb>...</color>". Never for what a player wrote: use SetRuns.
     bool IsMarkup() const { return markup; }
     void SetMarkup(bool value) { markup = value; }
     /// For a typewriter: only this many characters are drawn, each where it will stand in the end.
     int VisibleCharacters() const { return visibleCharacters; }
-    void SetVisibleCharacters(int count) { Object::Change(visibleCharacters, count); }
+    void SetVisibleCharacters(int count) { GetObject()->Change(visibleCharacters, count); }
 
     /// `text`
     void SetText(std::string_view value);

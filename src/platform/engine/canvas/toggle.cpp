@@ -20,11 +20,11 @@ void Toggle::SetOn(bool value) {
 }
 
 void Toggle::SetOnWithoutNotify(bool value) {
-    Object::Change(on, value);
+    GetObject()->Change(on, value);
 }
 
 void Toggle::SetInteractable(bool value) {
-    Object::Change(interactable, value);
+    GetObject()->Change(interactable, value);
 }
 
 void Toggle::Draw(device::DrawList& list, const Placement& placement) {

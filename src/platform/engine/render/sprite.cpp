@@ -11,7 +11,7 @@ constexpr float solidAlpha = 0.6f;
 }  // namespace
 
 void Sprite::SetFlipX(bool value) {
-    Object::Change(flipX, value);
+    GetObject()->Change(flipX, value);
 }
 
 Rect Sprite::Bounds() const {

@@ -19,7 +19,7 @@ float VideoView::Play(std::string_view path, bool loop) {
 }
 
 void VideoView::Stop() {
-    if (video) Object::NoteChange();
+    if (video) GetObject()->NoteChange();
     video.reset();
     Engine::GetDevice().GetAudio().Stop(voice);
 }
@@ -28,7 +28,7 @@ void VideoView::OnUpdate() {
     if (!video) return;
     // Each step may bring a new picture, which the frame must show.
     video->Advance(Time::step);
-    Object::NoteChange();
+    GetObject()->NoteChange();
 }
 
 void VideoView::Draw(device::DrawList& list, const Placement& placement) {

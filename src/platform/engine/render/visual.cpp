@@ -23,15 +23,15 @@ bool Placement::IsHitAt(Vec2 screenPoint) const {
 }
 
 void Visual::SetColor(Color value) {
-    Object::Change(color, value);
+    GetObject()->Change(color, value);
 }
 
 void PictureVisual::SetPicture(Picture value) {
-    Object::Change(picture, value);
+    GetObject()->Change(picture, value);
 }
 
 void PictureVisual::SetBlend(device::Blend value) {
-    Object::Change(blend, value);
+    GetObject()->Change(blend, value);
 }
 
 void Visual::Configure(const Attributes& attributes) {

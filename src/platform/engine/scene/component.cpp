@@ -5,7 +5,7 @@
 namespace gw {
 
 void Component::SetEnabled(bool value) {
-    Object::Change(enabled, value);
+    object->Change(enabled, value);
     Refresh();
 }
 

@@ -48,11 +48,14 @@ public:
     /// Counts every change to what the tree shows: its shape, and the fields of objects and visuals that place, colour
     /// and fill what is drawn. While it stays the same, so does every frame of a still camera.
     static std::uint64_t Revision() { return shapeRevision + lookRevision; }
-    /// For a visual whose own drawn state has changed in a way that no setter saw.
-    static void NoteChange() { ++lookRevision; }
-    /// Writes a field that is drawn, and counts the change if there is one.
+    /// Counts a change to what it or one of its components draws. What is hidden is not seen to change, as showing it
+    /// counts.
+    void NoteChange() const {
+        if (active) ++lookRevision;
+    }
+    /// Writes a field that it or one of its components draws, and counts the change if there is one.
     template <class T>
-    static void Change(T& field, const T& value) {
+    void Change(T& field, const T& value) {
         if (field == value) return;
         field = value;
         NoteChange();

@@ -69,14 +69,14 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Clear() {
-    if (!particles.empty()) Object::NoteChange();
+    if (!particles.empty()) GetObject()->NoteChange();
     particles.clear();
 }
 
 void ParticleSystem::OnUpdate() {
     const float seconds = Time::Delta(clock);
     if (seconds <= 0 || !IsPlaying()) return;
-    Object::NoteChange();
+    GetObject()->NoteChange();
     Move(seconds);
     if (emitting) Emit(seconds);
 }
