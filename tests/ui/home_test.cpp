@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "backend/ads/ad_manager.hpp"
 #include "backend/cloud/pull_source_manager.hpp"
 #include "backend/wallet/user_asset_manager.hpp"
@@ -6,6 +9,8 @@
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/layout/layout.hpp"
 #include "platform/engine/render/camera.hpp"
+#include "platform/engine/render/visual.hpp"
+#include "platform/engine/scene/scene_tree.hpp"
 #include "support/game_test.hpp"
 #include "ui/dialogs/dialog.hpp"
 #include "ui/effects/notice_effect_manager.hpp"
@@ -44,6 +49,24 @@ TEST_F(HomeTest, TheMapPansAndZoomsUnlessADialogIsOpen) {
     const float left = Camera::View().min.x;
     game.Drag({700, 1700}, {500, 1700});
     EXPECT_EQ(Camera::View().min.x, left);
+}
+
+TEST_F(HomeTest, TheGroundIsDrawnUnderEverythingThatStandsOnTheMap) {
+    StartAtHome();
+    const Object* ground = SceneTree::Root()->Find("cityMap/ground");
+    int highestTile = std::numeric_limits<int>::min();
+    int lowestStanding = std::numeric_limits<int>::max();
+    VisualCollector collector;
+    for (const Placement& placement : collector.Collect()) {
+        if (placement.layer != Layer::Map) continue;
+        if (placement.visual->GetObject()->IsWithin(ground)) {
+            highestTile = std::max(highestTile, placement.order);
+        } else {
+            lowestStanding = std::min(lowestStanding, placement.order);
+        }
+    }
+    ASSERT_GT(ground->ChildCount(), 0);
+    EXPECT_LT(highestTile, lowestStanding);
 }
 
 TEST_F(HomeTest, AMapLabelHidesWhileItPassesUnderTheHudAndNoLonger) {

@@ -32,7 +32,7 @@ void CityMap::OnCreate() {
     Object* ground = Find("ground");
     Object* props = Find("props");
     for (const auto& tile : plan.ground)
-        AddSprite(ground, tile.picture, tile.position)->GetObject()->GetOrder().reset();
+        AddSprite(ground, tile.picture, tile.position)->GetObject()->SetOrder(std::nullopt);
     for (const auto& prop : plan.props) AddSprite(props, prop.picture, prop.position);
     Camera::Instance->Find<TouchCamera>("")->bounds = {plan.camera.min, plan.camera.max};
 }
