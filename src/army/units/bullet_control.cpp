@@ -89,7 +89,7 @@ Task BulletControl::AttackTarget() {
 Task BulletControl::PlayEffect() {
     const bool isArea = shot.weapon.impact != Weapon::Impact::effectOnTarget;
     blast->SetEnabled(isArea);
-    blast->radius = effects.at(shot.weapon.idEffect).rangeDamage;
+    blast->SetRadius(effects.at(shot.weapon.idEffect).rangeDamage);
     effect->GetObject()->SetOrder(Master::OrderOnMap(shot.ground.y));
     const Frames& frames = LoadFrames(fmt::format("combat/explosion/{}", shot.weapon.idEffect));
     return BattleAnimation::Flash(effect, frames, GameController::fPS, [this, isArea](int frame) {

@@ -63,6 +63,17 @@ TEST_F(Triggers, AContactEntersStaysAndExits) {
     EXPECT_THAT(NextFrame(), IsEmpty());
 }
 
+TEST_F(Triggers, AContactStaysWhileNothingMovesAndEndsWhenAShapeShrinks) {
+    Add(R"(collider="box" tag="Wall")");
+    Collider* walker = Watched(R"(collider="circle" pos="0.9 0")");
+    EXPECT_THAT(NextFrame(), ElementsAre("enter Wall"));
+    for (int i = 0; i < 3; ++i) EXPECT_THAT(NextFrame(), ElementsAre("stay Wall"));
+    walker->SetRadius(0.3f);
+    EXPECT_THAT(NextFrame(), ElementsAre("exit Wall"));
+    walker->SetRadius(0.5f);
+    EXPECT_THAT(NextFrame(), ElementsAre("enter Wall"));
+}
+
 TEST_F(Triggers, DisablingForgetsContactsEvenWithinOneFrame) {
     Collider* zombie = Add(R"(collider="circle" tag="Enemies")");
     Collider* blast = Watched(R"(collider="circle" collider-enabled="false")");

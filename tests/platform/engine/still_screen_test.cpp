@@ -117,8 +117,9 @@ TEST_F(StillScreen, ShowsNothingWhileTheStepGoesOnAndTheFirstChangeInItsFrame) {
         const auto [shown, drawn] = ShowAndDrawFrames(6);
         EXPECT_THAT(shown, testing::ElementsAre(false, false, true, false, false, false)) << what;
         // A lost picture is drawn again from the list that it had.
-        if (what != "a lost picture")
+        if (what != "a lost picture") {
             EXPECT_THAT(drawn, testing::ElementsAre(false, false, true, false, false, false)) << what;
+        }
     }
 }
 
