@@ -243,7 +243,7 @@ TEST_F(Battle, ABulletMissesTheSuccessorOfItsTargetAndABlastStrikesEachZombieOnc
     game.Until([zombie] { return !zombie->IsActive(); }, "the corpse to go");
     ASSERT_EQ(Zombies().SpawnZombie({}), zombie);
     ZombieBattleFieldControl* neighbour = Zombies().SpawnZombie({});
-    neighbour->GetObject()->position = zombie->Position() + Vec2{1, 0};
+    neighbour->GetObject()->SetPosition(zombie->Position() + Vec2{1, 0});
 
     const Vec2 at = zombie->Position();
     ArmiesBattleFieldManager::Instance->AttackZombie({.damage = 7, .from = at, .to = at, .target = target});

@@ -138,7 +138,7 @@ TEST_F(HuntTest, AnAcceptedProposalSaysTheStakeIsAgreedUntilTheCountDown) {
 TEST_F(HuntTest, ZombiesWanderButNeverLeaveThePen) {
     driver->Wait(300);
     for (const HuntedZombieControl* zombie : Living()) {
-        const Vec2 place = glm::abs(zombie->GetObject()->position);
+        const Vec2 place = glm::abs(zombie->GetObject()->Position());
         EXPECT_LT(place.x / 10 + place.y / 10.5f, 1);
     }
 }

@@ -241,7 +241,7 @@ TEST_F(Login, LinkingWhileOfflineLeavesTheAccountDialogUsable) {
     Dialog::OpenLoginDialog();
     driver->Wait(0.5f);
     for (const char* id : {"saveDataBtn", "refreshDataBtn", "nonGuestLogoutBtn"}) {
-        EXPECT_TRUE(driver->CanTap(id) && driver->TryFind(id)->Get<Button>()->interactable) << id;
+        EXPECT_TRUE(driver->CanTap(id) && driver->TryFind(id)->Get<Button>()->IsInteractable()) << id;
     }
 }
 

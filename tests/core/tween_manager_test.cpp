@@ -20,7 +20,7 @@ TEST_F(MotionTest, AChainTakesItsTimeAndEndsAtRestUnlessKilled) {
     EXPECT_EQ(done, 0);
     RunFrames();
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(object->rotation, 0);
+    EXPECT_EQ(object->Rotation(), 0);
 
     TweenManager::SwingObj(object, 15, 0.2f, finish);
     RunFrames(20);
@@ -31,12 +31,12 @@ TEST_F(MotionTest, AChainTakesItsTimeAndEndsAtRestUnlessKilled) {
 
 TEST_F(MotionTest, AClosingPanelTakesNoInputAndIsLeftReadyToOpen) {
     TweenManager::ScaleOff(object, finish);
-    EXPECT_FALSE(object->takesInput);
+    EXPECT_FALSE(object->TakesInput());
     RunFrames(6);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(object->IsActive());
-    EXPECT_TRUE(object->takesInput);
-    EXPECT_EQ(object->scale, Vec2(1));
+    EXPECT_TRUE(object->TakesInput());
+    EXPECT_EQ(object->Scale(), Vec2(1));
 }
 
 TEST_F(MotionTest, AnAnimationFasterThanTheFramesSkipsNoCallback) {

@@ -145,7 +145,7 @@ TEST_F(City, WithoutAFormToOpenTheHallOfHonorsButtonIsGreyAndSilent) {
     game.Tap("feedBackBtn");
     game.Tap("gogoBtn");
     game.Wait(0.5f);
-    EXPECT_FALSE(game.TryFind("gogoBtn")->Get<Button>()->interactable);
+    EXPECT_FALSE(game.TryFind("gogoBtn")->Get<Button>()->IsInteractable());
     EXPECT_FALSE(game.IsVisible("textBg"));
 }
 

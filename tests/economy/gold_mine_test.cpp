@@ -56,7 +56,7 @@ TEST_F(GoldMineTest, ATierIsNotSoldBeforeEveryLineIsAtItsMaximumNorAtTheTop) {
     game.Tap("factory0/body");
     game.Tap("tierBtn");
     game.UntilVisible("requireText");
-    EXPECT_FALSE(game.TryFind("improveBtn")->Get<Button>()->interactable);
+    EXPECT_FALSE(game.TryFind("improveBtn")->Get<Button>()->IsInteractable());
     game.Tap("closeBtn");
     game.Tap("nextFactoryBtn");
     game.Tap("tierBtn");

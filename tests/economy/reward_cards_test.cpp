@@ -73,7 +73,7 @@ TEST_F(RewardCardsTest, EveryCurrencyHasACardOfItsOwn) {
     }
     GetCardPanel::ShowAndGetCard({Card(energy, 20)});
     game.UntilVisible("tapHint");
-    EXPECT_EQ(game.TryFind("cardObj/image")->Get<Image>()->picture, LoadSource::LargeIconCurrency(energy));
+    EXPECT_EQ(game.TryFind("cardObj/image")->Get<Image>()->GetPicture(), LoadSource::LargeIconCurrency(energy));
     game.Tap("bgGetCard");
     game.Wait(3);
     EXPECT_GE(Balance(energy), 20);

@@ -56,7 +56,7 @@ TEST_F(Machines, SlotsPayOnlyTheLitRowOnceAndDoubleItOnWednesday) {
     EXPECT_FALSE(game.IsVisible("rewardText"));
     EXPECT_EQ(Diamonds(), 30);
     for (const char* reel : {"slot0", "slot1", "slot2"}) {
-        EXPECT_EQ(game.TryFind(reel)->Get<Reel>()->ShownCell()->Get<Image>()->picture->name, "slots/symbol/4");
+        EXPECT_EQ(game.TryFind(reel)->Get<Reel>()->ShownCell()->Get<Image>()->GetPicture()->name, "slots/symbol/4");
     }
 
     game.Tap("prizeRow4");
@@ -152,7 +152,7 @@ TEST_F(Machines, TheWheelStopsOnWhatItPaysAndTakesDiamondsWhenTheSnowRunsOut) {
         game.Tap("wheelSpinBtn");
         game.Tap("wheelSpinBtn");
         game.Until([&] { return Wheel().currentPoint != before; }, "the points");
-        EXPECT_EQ(Wheel().currentPoint - before, game.TryFind("wheelDisc")->rotation / 36 * 100);
+        EXPECT_EQ(Wheel().currentPoint - before, game.TryFind("wheelDisc")->Rotation() / 36 * 100);
     }
     EXPECT_EQ(Wheel().snowFlakesPoint, 0);
     EXPECT_EQ(Diamonds(), 20);

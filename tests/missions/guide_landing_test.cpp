@@ -61,7 +61,7 @@ Landing BuildSheet(ConstructionType type) {
 Landing ResourceSheet(ResourceHouseType house) {
     return {fmt::format("the resource sheet of {}", NameOf(house)), [house](Driver& driver) {
                 const Object* icon = driver.TryFind("resourcePicture/icon");
-                return icon && icon->Get<Image>()->picture == LoadSource::ResourceIcon(ResourceOf(house));
+                return icon && icon->Get<Image>()->GetPicture() == LoadSource::ResourceIcon(ResourceOf(house));
             }};
 }
 
@@ -316,7 +316,7 @@ Vec2 TipOf(Object* finger) {
 
 /// Whether the finger's picture is opaque anywhere on a grid of points over an area of the screen.
 bool Hides(Object* finger, const Rect& area) {
-    const Picture& picture = finger->Get<Image>()->picture;
+    const Picture& picture = finger->Get<Image>()->GetPicture();
     const Rect frame = screen::BoundsOf(finger);
     constexpr int steps = 6;
     for (int column = 0; column <= steps; ++column) {

@@ -83,7 +83,7 @@ protected:
         Say("hello");
         UntilChatShows("nice city");
         ASSERT_TRUE(driver->IsVisible("otherSide/sticker"));
-        EXPECT_EQ(driver->TryFind("otherSide/sticker")->Get<Image>()->picture, Picture("stickers/0/3"));
+        EXPECT_EQ(driver->TryFind("otherSide/sticker")->Get<Image>()->GetPicture(), Picture("stickers/0/3"));
         driver->Tap("ava");
         VisitSender();
         EXPECT_EQ(driver->TextOf("host/levelText"), "Lv.4");
@@ -140,7 +140,7 @@ TEST_F(SharedServer, TwoPlayersTalkAndVisitEachOther) {
     driver->Tap("ava");
     driver->UntilVisible("visitBtn");
     EXPECT_EQ(driver->TextOf("playerProfileDialog/nameText"), "Annie");
-    EXPECT_EQ(driver->TryFind("playerProfileDialog/avaImage")->Get<Image>()->picture, LoadSource::Avatar(5));
+    EXPECT_EQ(driver->TryFind("playerProfileDialog/avaImage")->Get<Image>()->GetPicture(), LoadSource::Avatar(5));
     VisitSender();
     EXPECT_EQ(driver->TextOf("host"), "Annie Lv.12");
     EXPECT_EQ(driver->TextOf("TechCenter"), "Tech Center (Lv.3)");

@@ -41,7 +41,7 @@ protected:
     }
 
     static ZombieWorldMap& Camp(int order) { return *ZombieWorldMapControl::Instance->listZombie.at(order); }
-    static Vec2 CameraPlace() { return Camera::Instance->GetObject()->position; }
+    static Vec2 CameraPlace() { return Camera::Instance->GetObject()->Position(); }
 };
 
 TEST_F(WorldMap, TheSearchHoldsStoredChoicesToTheirRangeAndTheNextVisitStartsThere) {
@@ -64,7 +64,7 @@ TEST_F(WorldMap, TheSearchHoldsStoredChoicesToTheirRangeAndTheNextVisitStartsThe
     const auto& found = dynamic_cast<ZombieWorldMap&>(*SearchWorldMapPanel::Instance->currentSelectedObj);
     EXPECT_EQ(found.LevelRound(), 58);
     EXPECT_TRUE(found.IsLoaded() && found.IsActive());
-    const Vec2 place = found.GetObject()->position;
+    const Vec2 place = found.GetObject()->Position();
     EXPECT_LT(glm::distance(CameraPlace(), place), 0.01f);
 
     game.Tap("backBtn");
@@ -85,7 +85,7 @@ TEST_F(WorldMap, WhateverIsInViewIsSetUpOnceTheCameraStops) {
     game.Wait(2);
     ASSERT_LT(CameraPlace().y, -40);
     for (const auto* site : WorldMapControl::Instance->GetObject()->GetAll<ObjectOnWorldMap>()) {
-        if (Camera::View().Contains(site->GetObject()->position)) {
+        if (Camera::View().Contains(site->GetObject()->Position())) {
             EXPECT_TRUE(site->Find("body")->IsActive());
         }
     }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "backend/ads/ad_manager.hpp"
 #include "backend/cloud/pull_source_manager.hpp"
 #include "backend/wallet/user_asset_manager.hpp"
@@ -11,6 +14,8 @@
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/layout/layout.hpp"
 #include "platform/engine/render/camera.hpp"
+#include "platform/engine/render/visual.hpp"
+#include "platform/engine/scene/scene_tree.hpp"
 #include "support/game_test.hpp"
 #include "ui/dialogs/dialog.hpp"
 #include "ui/effects/notice_effect_manager.hpp"
@@ -52,6 +57,24 @@ TEST_F(HomeTest, TheMapPansAndZoomsUnlessADialogIsOpen) {
     EXPECT_EQ(Camera::View().min.x, left);
 }
 
+TEST_F(HomeTest, TheGroundIsDrawnUnderEverythingThatStandsOnTheMap) {
+    StartAtHome();
+    const Object* ground = SceneTree::Root()->Find("cityMap/ground");
+    int highestTile = std::numeric_limits<int>::min();
+    int lowestStanding = std::numeric_limits<int>::max();
+    VisualCollector collector;
+    for (const Placement& placement : collector.Collect()) {
+        if (placement.layer != Layer::Map) continue;
+        if (placement.visual->GetObject()->IsWithin(ground)) {
+            highestTile = std::max(highestTile, placement.order);
+        } else {
+            lowestStanding = std::min(lowestStanding, placement.order);
+        }
+    }
+    ASSERT_GT(ground->ChildCount(), 0);
+    EXPECT_LT(highestTile, lowestStanding);
+}
+
 TEST_F(HomeTest, AMapLabelHidesWhileItPassesUnderTheHudAndNoLonger) {
     Driver& game = StartAtHome();
     Object* stage = InstantiateXml(
@@ -61,9 +84,9 @@ TEST_F(HomeTest, AMapLabelHidesWhileItPassesUnderTheHudAndNoLonger) {
     Object* label = stage->Find("label");
     // The shelter reaches 100 units from its middle, and a caption's margin beyond.
     for (const auto& [x, isHidden] : {std::pair{0.0f, true}, {160.0f, true}, {400.0f, false}, {-150.0f, true}}) {
-        label->position.x = x;
+        label->SetPositionX(x);
         game.Wait(0.05f);
-        EXPECT_EQ(label->opacity, isHidden ? 0 : 1) << x;
+        EXPECT_EQ(label->Opacity(), isHidden ? 0 : 1) << x;
     }
 }
 
@@ -73,9 +96,9 @@ TEST_F(HomeTest, EveryButtonAtTheScreensSidesSheltersTheMapsLabels) {
         Object* label =
             InstantiateXml("<screen order='8'><node component='MapLabel' size='100 50'/></screen>", nullptr)->Child(0);
         for (const char* id : ids) {
-            label->position = game.TryFind(id)->ScreenPosition() - screenSize * 0.5f;
+            label->SetPosition(game.TryFind(id)->ScreenPosition() - screenSize * 0.5f);
             game.Wait(0.05f);
-            EXPECT_EQ(label->opacity, 0) << id;
+            EXPECT_EQ(label->Opacity(), 0) << id;
         }
     };
     expectSheltered(
@@ -96,20 +119,20 @@ TEST_F(HomeTest, AMapLabelIsReadWholeAtTheScreensSideWhileWhatItNamesIsOnTheScre
     };
     // At a height where no button of the HUD stands on either side. Its middle at 21 units from the left side, at
     // the right side, just off the screen with a part of it still on, well off, and in the middle.
-    label->position.y = 150;
+    label->SetPositionY(150);
     for (const auto& [x, nudge, isHidden] :
          {Case{-600, 41, false}, {600, -41, false}, {-640, 0, true}, {-700, 0, true}, {0, 0, false}}) {
-        label->position.x = x;
+        label->SetPositionX(x);
         game.Wait(0.05f);
-        EXPECT_NEAR(label->nudge.x, nudge, 0.01f) << x;
-        EXPECT_EQ(label->opacity, isHidden ? 0 : 1) << x;
+        EXPECT_NEAR(label->Nudge().x, nudge, 0.01f) << x;
+        EXPECT_EQ(label->Opacity(), isHidden ? 0 : 1) << x;
     }
 }
 
 /// The alpha that an object is drawn with, its ancestors' included.
 float DrawnOpacity(const Object* object) {
     float opacity = 1;
-    for (; object; object = object->Parent()) opacity *= object->opacity;
+    for (; object; object = object->Parent()) opacity *= object->Opacity();
     return opacity;
 }
 

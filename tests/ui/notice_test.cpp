@@ -40,7 +40,7 @@ TEST_F(Notices, ABannerKeepsItsTimesToTheFrameAtAnySpeedAndUnderADialog) {
         for (const Object* banner = nullptr; frame < 300; ++frame) {
             banner = driver->TryFind("textBg");
             if (frame > 0 && !banner) break;
-            if (banner->opacity == 1) lastWhole = frame;
+            if (banner->Opacity() == 1) lastWhole = frame;
             driver->RunFrames();
         }
         Time::scale = 1;
@@ -143,7 +143,7 @@ TEST_F(Pages, TurnFromAFifthOfTheirWidthAndStopAtTheEnds) {
         driver->Drag({600, 1300}, {600 + distance, 1300});
         driver->Wait(0.6f);
         EXPECT_EQ(pages->CurrentPage(), page) << distance;
-        EXPECT_EQ(pages->Find("strip")->position.x, page == 1 ? 0 : -1000) << distance;
+        EXPECT_EQ(pages->Find("strip")->Position().x, page == 1 ? 0 : -1000) << distance;
     }
 }
 

@@ -81,7 +81,7 @@ TEST_F(MapFocus, ALaterMoveReplacesTheEarlierAndGivesTouchesBack) {
     EXPECT_TRUE(TouchCamera::ignoreAllTouches);
     driver->Wait(4);
     EXPECT_THAT(Heard(), ElementsAre("second"));
-    EXPECT_EQ(Camera::Instance->GetObject()->position, Vec2(2, 1));
+    EXPECT_EQ(Camera::Instance->GetObject()->Position(), Vec2(2, 1));
     EXPECT_EQ(Camera::Instance->size, CameraController::CamZoomMin());
     EXPECT_FALSE(TouchCamera::ignoreAllTouches);
 }

@@ -23,7 +23,7 @@ constexpr int roundFrames = 30;
 class Wanderer : public Component {
     void OnUpdate() override {
         angle += 2;
-        GetObject()->position = center + Direction(angle) * 0.5f;
+        GetObject()->SetPosition(center + Direction(angle) * 0.5f);
     }
 
     Vec2 center = Random::InUnitCircle() * Camera::View().max * 0.9f;
@@ -66,7 +66,7 @@ void TimeSprites() {
         <sprite repeat="2000" picture="ui/icon/gold" scale="0.6" component="Wanderer"/>
         <screen><text repeat="200" text="Gold $i"/></screen></node>)",
                                   nullptr);
-    for (Text* text : root->GetAll<Text>()) text->GetObject()->position = Random::InUnitCircle() * screenSize * 0.45f;
+    for (Text* text : root->GetAll<Text>()) text->GetObject()->SetPosition(Random::InUnitCircle() * screenSize * 0.45f);
 
     Report("engine.frame", Percentile(FrameMs(engine, frameCount), 0.5), "ms");
     Report("engine.draw_calls", engine.Draw().DrawCalls(), "calls");

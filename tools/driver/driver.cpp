@@ -30,8 +30,8 @@ online::ServicesOptions ServicesFor(const DriverOptions& options) {
             .quickAndUnsafe = true};
 }
 
-const Object* FindAbove(const Object* object, bool Object::*flag) {
-    while (object && !(object->*flag)) object = object->Parent();
+const Object* FindAbove(const Object* object, bool (Object::*flag)() const) {
+    while (object && !(object->*flag)()) object = object->Parent();
     return object;
 }
 
@@ -39,7 +39,7 @@ const Object* FindAbove(const Object* object, bool Object::*flag) {
 std::optional<Vec2> FreeMapPoint() {
     for (const float y : {0.5f, 0.6f, 0.4f, 0.7f}) {
         const Vec2 point = screenSize * Vec2{0.5f, y};
-        if (!FindAbove(Input::ObjectAt(point), &Object::isScreen)) return point;
+        if (!FindAbove(Input::ObjectAt(point), &Object::IsScreen)) return point;
     }
     return std::nullopt;
 }
@@ -119,7 +119,7 @@ void Driver::TapWhenReachable(const std::function<Object*()>& find, std::string_
 
 bool Driver::DragToward(Object* object) {
     const Vec2 center = screen::BoundsOf(object).Center();
-    const Object* list = FindAbove(object->Parent(), &Object::clips);
+    const Object* list = FindAbove(object->Parent(), &Object::Clips);
     const Rect view = list ? list->ToScreen().Bounds(list->LocalRect()) : wholeScreen;
     const Vec2 reach = view.Size() * 0.28f;
     const Vec2 pull = glm::clamp(view.Center() - center, -reach, reach);
@@ -130,7 +130,7 @@ bool Driver::DragToward(Object* object) {
         return true;
     }
     const std::optional<Vec2> grip = FreeMapPoint();
-    if (FindAbove(object, &Object::isScreen) || !grip || glm::length(pull) < 100) return false;
+    if (FindAbove(object, &Object::IsScreen) || !grip || glm::length(pull) < 100) return false;
     Drag(*grip, *grip + pull);
     return true;
 }

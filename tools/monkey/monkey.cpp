@@ -220,7 +220,7 @@ bool Monkey::CanPanHome() {
     if (ActiveScene() != SceneName::MainMenu || LoadSceneManager::IsLoading()) return false;
     const Vec2 grip = screenSize * dice.Within({{0.4f, 0.4f}, {0.6f, 0.6f}});
     for (const Object* hit = Input::ObjectAt(grip); hit; hit = hit->Parent()) {
-        if (hit->isScreen) return false;
+        if (hit->IsScreen()) return false;
     }
     const Handle<Object> camera = CameraController::Instance->GetObject();
     const Vec2 start = camera->WorldPosition();

@@ -62,7 +62,7 @@ void ClaimTasks(Hands& hands) {
 
 void ClaimGifts(Hands& hands) {
     const Object* onlineGift = hands.driver.TryFind("onlReward");
-    if (onlineGift && onlineGift->Get<Button>()->interactable) {
+    if (onlineGift && onlineGift->Get<Button>()->IsInteractable()) {
         hands.Tap("onlReward");
         hands.Tap(CanMultiply(hands) ? "adsBtn" : "normalBtn");
         hands.CloseAll();

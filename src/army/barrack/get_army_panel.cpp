@@ -37,7 +37,7 @@ bool GetArmyPanel::IsShown() {
 }
 
 void GetArmyPanel::ShowSingleCard(const ShowedCardData& card) {
-    GetObject()->order = ActiveScene() == SceneName::BattleField ? underDialogs : overDialogs;
+    GetObject()->SetOrder(ActiveScene() == SceneName::BattleField ? underDialogs : overDialogs);
     owedBonus = OweCards(card.listReward);
     captions->SetActive(true);
     Find("newTroopObj")->SetActive(card.isNewTroop);

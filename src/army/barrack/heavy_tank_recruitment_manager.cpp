@@ -53,8 +53,8 @@ void HeavyTankRecruitmentManager::ShowRecruitableTanks() {
         if (TankRarity(kind.id) <= LevelCard::RARE) ids.push_back(kind.id);
     }
     FillList<Image>(Find("recruitableTanks"), "barrack/tank_kind", ids, [](Image& frame, int id) {
-        frame.picture = LoadSource::IconBg(TankRarity(id));
-        frame.Find<Image>("avatar")->picture = UnitPortrait(ArmiesType::heavyTank, id);
+        frame.SetPicture(LoadSource::IconBg(TankRarity(id)));
+        frame.Find<Image>("avatar")->SetPicture(UnitPortrait(ArmiesType::heavyTank, id));
     });
 }
 

@@ -10,7 +10,7 @@ void HeavyTankStarView::SetupTierStar(int tier) {
     const Stars stars = StarUnit(tier);
     for (Object* star : GetObject()->Children()) {
         star->SetActive(star->SiblingIndex() < stars.count);
-        star->Get<Image>()->picture = LoadSource::StarTierSprite(stars.colour);
+        star->Get<Image>()->SetPicture(LoadSource::StarTierSprite(stars.colour));
     }
 }
 

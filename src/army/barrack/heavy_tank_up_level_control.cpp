@@ -44,8 +44,8 @@ constexpr float slideDistance = 480;
 void Slide(Image* image, float fromX, float toX, float toAlpha) {
     Object* object = image->GetObject();
     Tween::KillAll(object);
-    object->position.x = fromX;
-    object->opacity = 1 - toAlpha;
+    object->SetPositionX(fromX);
+    object->SetOpacity(1 - toAlpha);
     TweenManager::TweenMoveAnchorTimeX(object, toX, slideSeconds);
     TweenManager::TweenOpacity(object, toAlpha, slideSeconds);
 }
@@ -94,9 +94,9 @@ int HeavyTankUpLevelControl::CurrentOrder() const {
 void HeavyTankUpLevelControl::SetupInfor() {
     const HeavyTankData& tank = *allInforTank->data;
     isMultiple = false;
-    Find<Image>("tankFigure")->picture = UnitFigure(ArmiesType::heavyTank, tank.id);
-    Find<Image>("typeTankImage")->picture = LoadSource::RareSprite(TankRarity(tank.id));
-    Find<Image>("tankGlow")->color = LoadSource::CardLevelColor(TankRarity(tank.id));
+    Find<Image>("tankFigure")->SetPicture(UnitFigure(ArmiesType::heavyTank, tank.id));
+    Find<Image>("typeTankImage")->SetPicture(LoadSource::RareSprite(TankRarity(tank.id)));
+    Find<Image>("tankGlow")->SetColor(LoadSource::CardLevelColor(TankRarity(tank.id)));
     Find<HeavyTankStarView>("starView")->SetupTierStar(tank.tier);
     Refresh();
 }
@@ -141,20 +141,21 @@ void HeavyTankUpLevelControl::UpdateStatsInfor(const LevelStop& stop) {
 
 void HeavyTankUpLevelControl::UpdateMultipleButtons(const LevelStop& stop) {
     auto* manyLevelsBtn = Find<Button>("manyLevelsBtn");
-    manyLevelsBtn->interactable = stop.status == UpgradeStatus::levels;
-    manyLevelsBtn->Find<Text>("label")->SetText(manyLevelsBtn->interactable ? fmt::format("x{}", stop.levelsLeft) : "");
-    manyLevelsBtn->Find("lock")->SetActive(!manyLevelsBtn->interactable);
+    manyLevelsBtn->SetInteractable(stop.status == UpgradeStatus::levels);
+    manyLevelsBtn->Find<Text>("label")->SetText(manyLevelsBtn->IsInteractable() ? fmt::format("x{}", stop.levelsLeft)
+                                                                                : "");
+    manyLevelsBtn->Find("lock")->SetActive(!manyLevelsBtn->IsInteractable());
     for (Button* button : {Find<Button>("oneLevelBtn"), manyLevelsBtn}) {
         const bool isChosen = (button == manyLevelsBtn) == isMultiple;
-        button->picture = LoadSource::BtnImage(isChosen ? ButtonSkin::Gold : ButtonSkin::Teal);
+        button->SetPicture(LoadSource::BtnImage(isChosen ? ButtonSkin::Gold : ButtonSkin::Teal));
         button->Find("chosenFrame")->SetActive(isChosen);
     }
 }
 
 void HeavyTankUpLevelControl::ChangeStatusOfUpgrade(const LevelStop& stop) {
     auto* upgradeBtn = Find<Button>("upgradeTankBtn");
-    upgradeBtn->picture = LoadSource::BtnImage(upgradeSkins[IndexOf(stop.status)]);
-    upgradeBtn->interactable = stop.status != UpgradeStatus::lastTierMaximum;
+    upgradeBtn->SetPicture(LoadSource::BtnImage(upgradeSkins[IndexOf(stop.status)]));
+    upgradeBtn->SetInteractable(stop.status != UpgradeStatus::lastTierMaximum);
     const std::string key = fmt::format("upgrade status btn {}", IndexOf(stop.status));
     upgradeBtn->Find<ChangeTextLanguageControl>("label")->SetText({"battle field", key});
     Find("priceObj")->SetActive(stop.CanLevelUp());
@@ -166,9 +167,9 @@ void HeavyTankUpLevelControl::UpdateMaterialsUpgrade() {
     constexpr Color affordable{1, 1, 1};
     const std::vector<Currency> price = LevelUpPrice(*allInforTank->data, LevelsPerPress());
     FillList(Find("priceObj"), "barrack/price_part", price, [&](Object& part, const Currency& currency) {
-        part.Find<Image>("icon")->picture = LoadSource::SmallIconCurrency(currency.type);
+        part.Find<Image>("icon")->SetPicture(LoadSource::SmallIconCurrency(currency.type));
         part.Find<Text>("label")->SetText(currency.amount.DisplayNumber());
-        part.Find<Text>("label")->color = UserAssetManager::CanAfford(currency) ? affordable : lacking;
+        part.Find<Text>("label")->SetColor(UserAssetManager::CanAfford(currency) ? affordable : lacking);
     });
 }
 
@@ -176,7 +177,7 @@ void HeavyTankUpLevelControl::SwitchTank(int step) {
     MusicManager::PlaySound("click_attack");
     auto* coming = Find<Image>("tankFigure");
     auto* leaving = Find<Image>("leavingFigure");
-    leaving->picture = coming->picture;
+    leaving->SetPicture(coming->GetPicture());
     const int position = (CurrentOrder() + step + RosterSize()) % RosterSize();
     allInforTank = BattleDataManager::Instance->listAllInforOfHeavyTank.at(position);
     SetupInfor();

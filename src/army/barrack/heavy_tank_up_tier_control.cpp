@@ -76,7 +76,7 @@ void HeavyTankUpTierControl::Redraw() {
     DrawGrid();
 
     const bool isReady = choice && choice->IsComplete();
-    Find<Button>("fuseBtn")->picture = LoadSource::BtnImage(isReady ? ButtonSkin::Green : ButtonSkin::Grey);
+    Find<Button>("fuseBtn")->SetPicture(LoadSource::BtnImage(isReady ? ButtonSkin::Green : ButtonSkin::Grey));
     Find<ChangeTextLanguageControl>("fusionStep")
         ->SetText({"battle field", isReady  ? "materials chosen"
                                    : choice ? "choose material"

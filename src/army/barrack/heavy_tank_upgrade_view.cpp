@@ -61,7 +61,7 @@ void HeavyTankUpgradeView::SetupMaterialCard(int id, int tier) {
 
 void HeavyTankUpgradeView::SetupMaterialCard(int tier) {
     Clear(requirementBackground);
-    Show<Image>("typeImage")->picture = LoadSource::RareSprite(LevelCard{});
+    Show<Image>("typeImage")->SetPicture(LoadSource::RareSprite(LevelCard{}));
     ShowStars(tier);
     Show("anyTank");
     Show("darkLayer");
@@ -74,15 +74,15 @@ void HeavyTankUpgradeView::SetupShowHeavyTank(int id, int tier, int level) {
 
 void HeavyTankUpgradeView::SetupSoldier(int id) {
     Clear(unitBackground);
-    Show<Image>("typeImage")->picture = LoadSource::RareSprite(LevelCard{});
-    Show<Image>("tankImage")->picture = UnitFigure(ArmiesType::solider, id);
+    Show<Image>("typeImage")->SetPicture(LoadSource::RareSprite(LevelCard{}));
+    Show<Image>("tankImage")->SetPicture(UnitFigure(ArmiesType::solider, id));
     Show<ChangeTextLanguageControl>("nameText")->SetText(UnitNameWord(ArmiesType::solider, id));
     ShowStars(0);
 }
 
 void HeavyTankUpgradeView::SetInteractable(bool interactable) {
-    bgBtn->interactable = interactable;
-    GetObject()->opacity = interactable ? 1 : fadedOpacity;
+    bgBtn->SetInteractable(interactable);
+    GetObject()->SetOpacity(interactable ? 1 : fadedOpacity);
 }
 
 void HeavyTankUpgradeView::Clear(std::string_view background) {
@@ -92,8 +92,8 @@ void HeavyTankUpgradeView::Clear(std::string_view background) {
 
 void HeavyTankUpgradeView::SetupStats(int id, int tier) {
     Clear(unitBackground);
-    Show<Image>("typeImage")->picture = LoadSource::RareSprite(TankRarity(id));
-    Show<Image>("tankImage")->picture = UnitFigure(ArmiesType::heavyTank, id);
+    Show<Image>("typeImage")->SetPicture(LoadSource::RareSprite(TankRarity(id)));
+    Show<Image>("tankImage")->SetPicture(UnitFigure(ArmiesType::heavyTank, id));
     Show<ChangeTextLanguageControl>("nameText")->SetText(UnitNameWord(ArmiesType::heavyTank, id));
     ShowStars(tier);
 }

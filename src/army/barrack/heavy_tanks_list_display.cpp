@@ -71,15 +71,15 @@ void HeavyTanksListDisplay::UpdateHeavyTankInBattle() {
         const int index = slot->SiblingIndex();
         const bool isTaken = index < std::ssize(team);
         const bool isLocked = index >= Army().slotHeavyTanks;
-        slot->Get<Button>()->interactable = isTaken;
+        slot->Get<Button>()->SetInteractable(isTaken);
         slot->Find("lock")->SetActive(isLocked);
         slot->Find("vacancy")->SetActive(!isTaken && !isLocked);
         slot->Find("member")->SetActive(isTaken);
         if (!isTaken) continue;
 
         const HeavyTankData& tank = *Army().listHeavyTanksData.at(team[index]);
-        slot->Find<Image>("member")->picture = LoadSource::IconBg(TankRarity(tank.id));
-        slot->Find<Image>("avatar")->picture = UnitPortrait(ArmiesType::heavyTank, tank.id);
+        slot->Find<Image>("member")->SetPicture(LoadSource::IconBg(TankRarity(tank.id)));
+        slot->Find<Image>("avatar")->SetPicture(UnitPortrait(ArmiesType::heavyTank, tank.id));
         slot->Find<HeavyTankStarView>("starView")->SetupTierStar(tank.tier);
         slot->Find("removeMark")->SetActive(isChangingTeam);
     }
@@ -95,8 +95,8 @@ void HeavyTanksListDisplay::OnClickChangeTeamBtn() {
     using LoadSource::ButtonSkin;
     MusicManager::PlaySound("01_ClickNext");
     isChangingTeam = !isChangingTeam;
-    Find<Button>("changeTeamBtn")->picture =
-        LoadSource::BtnImage(isChangingTeam ? ButtonSkin::Green : ButtonSkin::Teal);
+    Find<Button>("changeTeamBtn")
+        ->SetPicture(LoadSource::BtnImage(isChangingTeam ? ButtonSkin::Green : ButtonSkin::Teal));
     Find<ChangeTextLanguageControl>("changeTeamBtn/label")
         ->SetText({"battle field", isChangingTeam ? "done change team" : "change team"});
     Find<ChangeTextLanguageControl>("tankHint")

@@ -43,8 +43,8 @@ void SoliderUpgradeView::Setup(int soldierId) {
     id = soldierId;
     GetObject()->name = fmt::format("soldier{}", id);
     Find<HeavyTankStarView>("starView")->SetupTierStar(id / typesPerStar);
-    Find<Image>("avatarFrame")->picture = LoadSource::IconBg(static_cast<LevelCard>(id / typesPerStar));
-    Find<Image>("avatar")->picture = UnitPortrait(ArmiesType::solider, id);
+    Find<Image>("avatarFrame")->SetPicture(LoadSource::IconBg(static_cast<LevelCard>(id / typesPerStar)));
+    Find<Image>("avatar")->SetPicture(UnitPortrait(ArmiesType::solider, id));
     ShowName();
     UpdateData();
 }

@@ -132,7 +132,7 @@ void MapBattleFieldControl::OnCreate() {
     const BattlePlan& plan = BattlePlan::Get();
     const int bossId = BattleDataManager::Instance->Round().bossData.id;
     Find<Sprite>("")->SetPicture(plan.fields.at(fieldOfBoss[bossId]));
-    GetObject()->position = plan.fieldCentre;
+    GetObject()->SetPosition(plan.fieldCentre);
     const Vec2 half = plan.fieldSize / 2.0f;
     Camera::Instance->Find<TouchCamera>("")->bounds = {plan.fieldCentre - half, plan.fieldCentre + half};
 }

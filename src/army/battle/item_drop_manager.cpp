@@ -25,11 +25,11 @@ void ItemDropManager::PotionOnZombieDead(Vec2 position) {
 
 Task ItemDropManager::SetItemUp(CurrencyType type, int value, Vec2 position) {
     Component* item = items.Take(GetObject());
-    item->Find<Image>("icon")->picture = LoadSource::SmallIconCurrency(type);
+    item->Find<Image>("icon")->SetPicture(LoadSource::SmallIconCurrency(type));
     item->Find<Text>("label")->SetText("+" + std::to_string(value));
     Object* object = item->GetObject();
-    object->position = position;
-    object->opacity = 1;
+    object->SetPosition(position);
+    object->SetOpacity(1);
     TweenManager::TweenMoveAnchorTime(object, position + rise, solidSeconds + fadeSeconds, Clock::Game);
     co_await Seconds(solidSeconds);
     co_await TweenManager::TweenOpacity(object, 0, fadeSeconds, Clock::Game).SetEase(Ease::InQuad);

@@ -78,7 +78,7 @@ Task ResultBattleManager::ShowVictoryPanel() {
     rewardsView->MultipleRewardValue(static_cast<float>(coeff));
     co_await EndOfFrame();  // The icons fly from where layout puts them.
     if (owed.Take()) rewardsView->ClaimAllReward(coeff);
-    Find("victoryNextBtn")->opacity = CanGoNext() ? 1 : unavailableOpacity;
+    Find("victoryNextBtn")->SetOpacity(CanGoNext() ? 1 : unavailableOpacity);
     ShowButtons(panel);
 }
 

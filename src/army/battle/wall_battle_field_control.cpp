@@ -41,7 +41,7 @@ void WallBattleFieldControl::PlacePieces() {
         for (const BattlePlan::WallPiece& piece : planned) {
             auto* sprite = Instantiate<Sprite>("battle/wall_piece", GetObject());
             sprite->SetEnabled(false);
-            sprite->GetObject()->position = piece.position;
+            sprite->GetObject()->SetPosition(piece.position);
             Master::SortOnMap(sprite->GetObject());
             group.push_back({sprite, LoadFrames(piece.picture)});
         }
@@ -74,7 +74,7 @@ Task WallBattleFieldControl::BuildOtherClasses() {
 Task WallBattleFieldControl::BuildPiece(Piece piece, int strikes) {
     Object* object = piece.sprite->GetObject();
     const Handle<AnimBuildTwControl> site =
-        BuildConstructionControl::SetAnimBuild(object->Find("plot"), *object->order);
+        BuildConstructionControl::SetAnimBuild(object->Find("plot"), *object->GetOrder());
     if (strikes > 0) co_await RealSeconds(siteSeconds);
     site->AnimBuild(strikes, [sprite = piece.sprite] { sprite->SetEnabled(true); });
 }
@@ -97,7 +97,7 @@ void WallBattleFieldControl::UpdateHp() {
     fillHpImage->SetPicture(isDamaged ? "ui/fill_red" : "ui/fill_green");
     hpText->SetText(fmt::format("{}/{}", health.currentHp, health.hp));
     for (const auto& group : groups) {
-        for (const Piece& piece : group) piece.sprite->picture = piece.states.at(health.IsBroken() ? 2 : isDamaged);
+        for (const Piece& piece : group) piece.sprite->SetPicture(piece.states.at(health.IsBroken() ? 2 : isDamaged));
     }
 }
 

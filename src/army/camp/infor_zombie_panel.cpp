@@ -56,8 +56,9 @@ void InforZombiePanel::SetupPanel(int level, const std::string& campName, Vec2 p
         ->SetText(fmt::format("({}, {})", SaturateToInt(coordinates.x), SaturateToInt(coordinates.y)));
     Find<Text>("campDistance/value")
         ->SetText(fmt::format("{}Km", SaturateToInt(glm::length(position) * kilometresPerUnit)));
-    Find<Button>("attackBtn")->picture =
-        LoadSource::BtnImage(BattleDataManager::IsAvailableAttack(level) ? ButtonSkin::Green : ButtonSkin::Grey);
+    Find<Button>("attackBtn")
+        ->SetPicture(
+            LoadSource::BtnImage(BattleDataManager::IsAvailableAttack(level) ? ButtonSkin::Green : ButtonSkin::Grey));
     Find<RewardsView>("rewardsView")->SetupRewards(army.rewards);
     UpdateLevelOfDifficult(0);
 }
@@ -70,7 +71,7 @@ void InforZombiePanel::UpdateLevelOfDifficult(int level) {
     Find<Text>("lostEnergy/label")->SetText(army.EnergyForRound().DisplayNumber());
     for (Object* button : Find("difficulties")->Children()) {
         const bool isChosen = button->SiblingIndex() == level;
-        button->Get<Button>()->picture = LoadSource::BtnImage(isChosen ? ButtonSkin::Gold : ButtonSkin::Teal);
+        button->Get<Button>()->SetPicture(LoadSource::BtnImage(isChosen ? ButtonSkin::Gold : ButtonSkin::Teal));
     }
     Find<RewardsView>("rewardsView")->MultipleRewardValue(static_cast<float>(army.RewardCoeff()));
 }

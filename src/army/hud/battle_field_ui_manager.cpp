@@ -67,7 +67,7 @@ void BattleFieldUIManager::UpdateZombieAmountText(int left, int total) {
 
 void BattleFieldUIManager::SetStateSpecialFeature(bool isReady) {
     for (Button* button : {autoPlayBtn.Get(), defenseBtn.Get()}) {
-        button->GetObject()->opacity = isReady ? 1 : lockedOpacity;
+        button->GetObject()->SetOpacity(isReady ? 1 : lockedOpacity);
         button->SetOnClick(this, [] { NoticeText::ShowFlashText("battle field", "unuseable btn"); });
     }
     if (!isReady) return;
@@ -76,7 +76,7 @@ void BattleFieldUIManager::SetStateSpecialFeature(bool isReady) {
 }
 
 void BattleFieldUIManager::ShowSpeed(bool isSpeedUp) {
-    Find<Button>("speedUpGameplayBtn")->color.a = isSpeedUp ? 1 : normalSpeedAlpha;
+    Find<Button>("speedUpGameplayBtn")->SetAlpha(isSpeedUp ? 1 : normalSpeedAlpha);
     Find<Text>("speedUpGameplayBtn/label")->SetText(isSpeedUp ? "x2" : "x1");
 }
 
@@ -114,7 +114,7 @@ void BattleFieldUIManager::OnClickAutoBtn() {
 void BattleFieldUIManager::OnClickDefenseBtn() {
     if (!isAuto) return Dialog::OpenNormalSmallDialog([] { NormalSmallDialog::Instance->SetupCannotOpenDefense(); });
     GunDefenseControl::Instance->SetupGunDefense();
-    defenseBtn->interactable = false;
+    defenseBtn->SetInteractable(false);
     Find("bot")->SetActive(false);
     NoticeEffectManager::SetOffFingerPointerCV(defenseBtn->GetObject());
 }
@@ -145,7 +145,7 @@ void BattleFieldUIManager::RunAuto() {
 
 void BattleFieldUIManager::CountDown(ClockManager& clock, Button* button, int seconds, Action onDone) {
     const auto setRunning = [button](bool isRunning) {
-        button->interactable = !isRunning;
+        button->SetInteractable(!isRunning);
         button->Find("timer")->SetActive(isRunning);
     };
     const auto tick = [button](int left) { button->Find<Text>("timer/label")->SetText(fmt::format("{}s", left)); };

@@ -132,7 +132,7 @@ void SpawnSoldierManager::UpdateViewBonusSoldier() {
 
 void SpawnSoldierManager::UpdateNumberSoldierView(int numberSolider) {
     for (int place = 0; Object * icon : Find("slotSoldierView")->Children()) {
-        icon->opacity = place++ < numberSolider ? 1 : emptyPlaceOpacity;
+        icon->SetOpacity(place++ < numberSolider ? 1 : emptyPlaceOpacity);
     }
 }
 

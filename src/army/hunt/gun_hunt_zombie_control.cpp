@@ -27,7 +27,7 @@ constexpr float settleSeconds = 0.15f;
 
 void SetOpacity(Object* object, float opacity) {
     Tween::KillAll(object);
-    object->opacity = opacity;
+    object->SetOpacity(opacity);
 }
 
 void Fade(Object* object, float to) {
@@ -77,7 +77,7 @@ void GunHuntZombieControl::OnCreate() {
 }
 
 void GunHuntZombieControl::OnUpdate() {
-    checkPoint->position = ViewCenter();
+    checkPoint->SetPosition(ViewCenter());
 }
 
 void GunHuntZombieControl::InitGameDefault() {
@@ -128,7 +128,7 @@ void GunHuntZombieControl::Release() {
     if (!isFocusing) return;
     MusicManager::PlaySound("ui_button_electricity");
     // Before the view widens, which may push it back from the edge of the field.
-    gunPointColli->GetObject()->position = ViewCenter();
+    gunPointColli->GetObject()->SetPosition(ViewCenter());
     UnFocus();
     StartTask(Fire());
     Recoil(gun);
@@ -141,7 +141,7 @@ Task GunHuntZombieControl::Fire() {
     gunPointColli->SetEnabled(true);
     co_await RealSeconds(timeFocus);
     gunPointColli->SetEnabled(false);
-    if (touched.empty()) ZombieHuntWorldSpace::Instance->PlaySmokeEffect(gunPointColli->GetObject()->position);
+    if (touched.empty()) ZombieHuntWorldSpace::Instance->PlaySmokeEffect(gunPointColli->GetObject()->Position());
 }
 
 void GunHuntZombieControl::OnShotZombie(Collider* part) {

@@ -46,7 +46,7 @@ void ProfilePlayer::DisplayDefault() {
 
 void ProfilePlayer::ShowPlayer(int level, std::string_view name, int avaId) {
     nameText->SetText(fmt::format("[Lv.{}] {}", level, name));
-    avaImage->picture = LoadSource::Avatar(avaId);
+    avaImage->SetPicture(LoadSource::Avatar(avaId));
     avaImage->SetActive(true);
 }
 
@@ -54,8 +54,8 @@ void ProfilePlayer::ShowScore(const hunt::PlayerInfor& score, int rivalPoint) {
     pointText->SetInserts({std::to_string(score.point)});
     killedText->SetInserts({std::to_string(score.killed), std::to_string(hunt::zombieAmount)});
     headshotText->SetInserts({std::to_string(score.headshot)});
-    pointText->text->color =
-        score.point == rivalPoint ? Color{} : NamedColor(score.point > rivalPoint ? "green" : "red");
+    pointText->text->SetColor(score.point == rivalPoint ? Color{}
+                                                        : NamedColor(score.point > rivalPoint ? "green" : "red"));
     if (score.point > shown.point) TweenManager::ScaleBlinkEffect(pointText->GetObject());
     if (score.killed > shown.killed) TweenManager::ScaleBlinkEffect(killedText->GetObject());
     if (score.headshot > shown.headshot) TweenManager::ScaleBlinkEffect(headshotText->GetObject());
@@ -70,7 +70,7 @@ void BetOption::ViewDefault(const hunt::Stake& stake, bool isAffordable) {
     Find("offer")->SetActive(isAffordable);
     Find("notEnough")->SetActive(!isAffordable);
     Find<RewardsView>("stake")->SetupRewards(stake);
-    betBtn->interactable = true;
+    betBtn->SetInteractable(true);
     ViewBtn(BetOptionStatus::Ready);
     NoticeEffectManager::SetOffHighlight(GetObject());
 }
@@ -78,7 +78,7 @@ void BetOption::ViewDefault(const hunt::Stake& stake, bool isAffordable) {
 void BetOption::ViewBtn(BetOptionStatus newStatus) {
     status = newStatus;
     const BetLook& look = betLooks[IndexOf(status)];
-    betBtn->picture = LoadSource::BtnImage(look.skin);
+    betBtn->SetPicture(LoadSource::BtnImage(look.skin));
     Find<ChangeTextLanguageControl>("betBtn/label")->SetText(look.label);
     auto* description = Find<ChangeTextLanguageControl>("description");
     description->SetActive(look.description.has_value());

@@ -96,12 +96,12 @@ Task HuntedZombieControl::Wander() {
 
 Task HuntedZombieControl::Walk(std::optional<hunt::Heading>& wall) {
     const TaskHandle stride = StartTask(Play("walk", endlessly));
-    Vec2& position = GetObject()->position;
-    for (const Vec2 goal = position + heading.RandomStep(); position != goal && !wall;) {
-        const Vec2 next = MoveTowards(position, goal, walkVelocity * Time::step);
-        wall = hunt::WallInTheWay(position, next);
-        if (!wall) position = next;
-        GetObject()->order = Master::OrderOnMap(position.y);
+    Object* body = GetObject();
+    for (const Vec2 goal = body->Position() + heading.RandomStep(); body->Position() != goal && !wall;) {
+        const Vec2 next = MoveTowards(body->Position(), goal, walkVelocity * Time::step);
+        wall = hunt::WallInTheWay(body->Position(), next);
+        if (!wall) body->SetPosition(next);
+        body->SetOrder(Master::OrderOnMap(body->Position().y));
         co_await NextFrame();
     }
     stride.Stop();
@@ -115,7 +115,7 @@ Task HuntedZombieControl::Die() {
 
 Task HuntedZombieControl::Play(std::string_view state, int passes) {
     // The pictures face left. The colliders are mirrored with them.
-    figure->scale.x = heading.right ? -1 : 1;
+    figure->SetScale({heading.right ? -1.0f : 1.0f, figure->Scale().y});
     const Frames& frames = LoadFrames(fmt::format("roamers/{}/{}_{}", kind, state, heading.top ? "up" : "down"));
     for (int pass = 0; pass < passes; ++pass)
         co_await Master::PlayAnimationFPS(bodySprite, frames, GameController::fPS);

@@ -135,7 +135,7 @@ void ZombieHuntCanvasUI::ChooseRewardDone(int rewardOrder) {
     Find("betExitBtn")->SetActive(false);
     NoticeEffectManager::SetHighlight(betOptions[rewardOrder]->GetObject(), agreedHighlightMargin);
     ViewOptions(rewardOrder, BetOptionStatus::Agreed, BetOptionStatus::NoBet);
-    for (BetOption* option : betOptions) option->betBtn->interactable = false;
+    for (BetOption* option : betOptions) option->betBtn->SetInteractable(false);
     StartTask(CountDown());
 }
 

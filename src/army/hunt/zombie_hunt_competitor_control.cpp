@@ -93,8 +93,8 @@ Task ZombieHuntCompetitorControl::Shoot(Handle<HuntedZombieControl> zombie) {
 
 Task ZombieHuntCompetitorControl::FireBullet(Vec2 target) {
     MusicManager::PlaySound("shot_soldier1");
-    bullet->position = {0, 0};
-    bullet->rotation = AngleOf(target - bullet->WorldPosition()) - 90;
+    bullet->SetPosition({0, 0});
+    bullet->SetRotation(AngleOf(target - bullet->WorldPosition()) - 90);
     bullet->SetActive(true);
     co_await TweenManager::TweenMoveVelocity(bullet, target, bulletVelocity).SetEase(Ease::Linear);
     bullet->SetActive(false);

@@ -26,7 +26,7 @@ void ZombieHuntWorldSpace::InitZombie() {
     for (HuntedZombieControl* zombie : InPlay()) zombies.Release(zombie);
     for (int i = 0; i < hunt::zombieAmount; ++i) {
         HuntedZombieControl* zombie = zombies.Take(huntedZombieTrans);
-        zombie->GetObject()->position = Vec2{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)} * spawnReach;
+        zombie->GetObject()->SetPosition(Vec2{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)} * spawnReach);
         zombie->InitZombie(Random::Range(0, hunt::zombieKinds), [this, zombie] { zombies.Release(zombie); });
     }
 }

@@ -60,8 +60,8 @@ void ArmiesBattleFieldControl::RemoveTheArmyOnBattleField() {
 }
 
 Task ArmiesBattleFieldControl::Summon(Action onDone) {
-    body->flipX = false;
-    body->color.a = 0;
+    body->SetFlipX(false);
+    body->SetAlpha(0);
     TweenManager::TweenChangeAlpha(body, 1, appearSeconds);
     PlayAnimation(BattleAnimation::Loop(body, GetListSprite(State::idle, restDirection)));
     co_await BattleAnimation::Flash(Find<Sprite>("summon"), LoadFrames("combat/summon"));
@@ -92,7 +92,7 @@ Task ArmiesBattleFieldControl::Attack(ZombieTarget target) {
     const Vec2 aim = target.zombie->Position() - GetObject()->WorldPosition();
     const int direction = GetAttackDir(std::abs(90 - AngleOf({std::abs(aim.x), aim.y})));
     // The pictures aim only upward and to the right.
-    body->flipX = aim.x < 0 && direction > 0;
+    body->SetFlipX(aim.x < 0 && direction > 0);
     PlayShotSound();
     const BattleAnimation::OnFrame fire = [this, target](int frame) {
         if (frame == shootFrame) Shoot(target);
@@ -106,7 +106,7 @@ void ArmiesBattleFieldControl::Shoot(ZombieTarget target) const {
     const ZombieBattleFieldControl* zombie = target.Get();
     if (!zombie) return;
     const Weapon& weapon = Weapon::Of(TypeOfArmy(), stats.id);
-    const Vec2 muzzle = body->picture.Point("muzzle") * Vec2{body->flipX ? -1 : 1, 1};
+    const Vec2 muzzle = body->GetPicture().Point("muzzle") * Vec2{body->IsFlippedX() ? -1 : 1, 1};
     ArmiesBattleFieldManager::Instance->AttackZombie(
         {.weapon = weapon,
          .damage = RollDamage(stats),

@@ -43,7 +43,7 @@ void BulletControl::OnCreate() {
 
 Task BulletControl::Run(Shot fired) {
     shot = fired;
-    GetObject()->position = shot.ground;
+    GetObject()->SetPosition(shot.ground);
     co_await MoveBullet();
     co_await AttackTarget();
 }
@@ -59,9 +59,9 @@ Task BulletControl::MoveBullet() {
     FrameTimer timer(glm::length(way) / static_cast<float>(shot.bulletSpeed), Clock::Game);
     for (; !timer.IsDone(); timer.Advance()) {
         const float t = timer.Progress();
-        object->position = shot.from - shot.ground + way * t + Vec2{0, 4 * height * t * (1 - t)};
-        object->rotation = AngleOf(way + Vec2{0, 4 * height * (1 - 2 * t)}) - 90;
-        object->scale = Vec2(shot.weapon.flight == Weapon::Flight::receding ? 2 - t : bulletScale);
+        object->SetPosition(shot.from - shot.ground + way * t + Vec2{0, 4 * height * t * (1 - t)});
+        object->SetRotation(AngleOf(way + Vec2{0, 4 * height * (1 - 2 * t)}) - 90);
+        object->SetScale(Vec2(shot.weapon.flight == Weapon::Flight::receding ? 2 - t : bulletScale));
         co_await NextFrame();
     }
     flicker.Stop();
@@ -79,7 +79,7 @@ Task BulletControl::AttackTarget() {
             break;
         case Weapon::Impact::explosion:
             MusicManager::PlaySound(effects.at(shot.weapon.idEffect).explosionSound, {.ignoreIfPlaying = true});
-            hole->color.a = 1;
+            hole->SetAlpha(1);
             co_await PlayEffect();
             co_await TweenManager::TweenChangeAlpha(hole, 0, timeFadeHole, Clock::Game);
             break;
@@ -89,8 +89,8 @@ Task BulletControl::AttackTarget() {
 Task BulletControl::PlayEffect() {
     const bool isArea = shot.weapon.impact != Weapon::Impact::effectOnTarget;
     blast->SetEnabled(isArea);
-    blast->radius = effects.at(shot.weapon.idEffect).rangeDamage;
-    effect->GetObject()->order = Master::OrderOnMap(shot.ground.y);
+    blast->SetRadius(effects.at(shot.weapon.idEffect).rangeDamage);
+    effect->GetObject()->SetOrder(Master::OrderOnMap(shot.ground.y));
     const Frames& frames = LoadFrames(fmt::format("combat/explosion/{}", shot.weapon.idEffect));
     return BattleAnimation::Flash(effect, frames, GameController::fPS, [this, isArea](int frame) {
         if (!isArea && frame == frameDamage) StrikeTarget();

@@ -33,7 +33,7 @@ void GunDefenseControl::OnCreate() {
     gun = Find("gun");
     cover = Find("cover");
     crosshair = Find("crosshair");
-    crosshair->position = BattlePlan::Get().gun.crosshair;
+    crosshair->SetPosition(BattlePlan::Get().gun.crosshair);
     stats = GameData().gunStats;
     totalBullet = stats.totalBullet;
     BattleFieldControl::OnEndGame.Subscribe(this, &GunDefenseControl::SetOffGun);
@@ -50,7 +50,7 @@ void GunDefenseControl::SetupGunDefense() {
 }
 
 Task GunDefenseControl::Open() {
-    gun->position.y = gunLoweredY;
+    gun->SetPositionY(gunLoweredY);
     defensePanel->SetActive(true);
     co_await TweenManager::TweenOpacity(cover, 0, stepSeconds, Clock::Game);
     co_await TweenManager::TweenMoveAnchorTimeX(door, doorOpenX, stepSeconds, Clock::Game);
@@ -72,7 +72,7 @@ Task GunDefenseControl::Fire() {
     StartTask(BattleAnimation::Flash(Find<Image>("bulletEffect"), LoadFrames("sights/cartridges"), cartridgeFps));
     Object* mount = Find("gunMount");
     Tween::KillAll(mount);
-    mount->position = {0, 0};
+    mount->SetPosition({0, 0});
     TweenManager::Shake(mount, attackTime, shakeStrength, shakeVibrato, shakeRandomness, false, Clock::Game);
 
     const Frames& blast = LoadFrames("sights/blast");
@@ -92,8 +92,8 @@ void GunDefenseControl::Shoot() {
                                                       .damage = stats.damage,
                                                       .bulletSpeed = stats.bulletSpeed,
                                                       .from = Find("gunExplore")->WorldPosition(),
-                                                      .to = crosshair->position,
-                                                      .ground = crosshair->position});
+                                                      .to = crosshair->Position(),
+                                                      .ground = crosshair->Position()});
 }
 
 void GunDefenseControl::SetOffGun() {

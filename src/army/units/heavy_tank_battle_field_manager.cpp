@@ -14,7 +14,7 @@ namespace gw {
 
 void HeavyTankBattleFieldManager::OnCreate() {
     for (int slot = 0; slot < BattleData::maxHeavyTankSlot; ++slot) {
-        GetObject()->Child(slot)->position = BattlePlan::Get().tankSlots[slot];
+        GetObject()->Child(slot)->SetPosition(BattlePlan::Get().tankSlots[slot]);
     }
 }
 

@@ -28,7 +28,7 @@ void SoldierBattleFieldManager::OnCreate() {
     data = BattleDataManager::Instance->data;
     for (int slot = 0; slot < std::ssize(slotData); ++slot) {
         Object* place = GetObject()->Child(slot);
-        place->position = BattlePlan::Get().soldierSlots[slot];
+        place->SetPosition(BattlePlan::Get().soldierSlots[slot]);
         slotData[slot] = {place->Find("stand"), place->Find("glow")};
     }
     LowerAll();
@@ -120,18 +120,19 @@ void SoldierBattleFieldManager::UpdateUpgradeStatusListSolidersSlot(int id) {
 void SoldierBattleFieldManager::RaisePair(int id) {
     for (int index = 0; index < 2; ++index) {
         const SlotData& slot = slotData[SolidersOf(id).at(index)->Slot()];
-        slot.stand->layer = slot.glow->layer = Layer::UI;
-        slot.stand->order = raisedSoliderOrder;
-        slot.glow->order = raisedGlowOrder;
+        slot.stand->SetLayer(Layer::UI);
+        slot.glow->SetLayer(Layer::UI);
+        slot.stand->SetOrder(raisedSoliderOrder);
+        slot.glow->SetOrder(raisedGlowOrder);
     }
 }
 
 void SoldierBattleFieldManager::LowerAll() {
     for (const SlotData& slot : slotData) {
-        slot.stand->layer = Layer::Armies;
+        slot.stand->SetLayer(Layer::Armies);
         Master::SortOnMap(slot.stand);
-        slot.glow->layer = Layer::Map;
-        slot.glow->order = glowOrder;
+        slot.glow->SetLayer(Layer::Map);
+        slot.glow->SetOrder(glowOrder);
     }
 }
 

@@ -56,10 +56,10 @@ void ZombieBattleFieldControl::SetupZombie(const BasicDataZombie& dataZombie, in
     ++life;
 
     const float scale = data.zombieSize == ZombieSize::normal ? 1 : largeScale;
-    body->GetObject()->scale = Vec2(scale);
+    body->GetObject()->SetScale(Vec2(scale));
     general->Fit(FramesOf("idle").front(), scale);
     collider->SetEnabled(true);
-    body->color.a = 0;
+    body->SetAlpha(0);
     TweenManager::TweenChangeAlpha(body, 1, appearSeconds, Clock::Game);
     StartTask(RunZombie());
 }
@@ -83,7 +83,7 @@ Task ZombieBattleFieldControl::RunZombie() {
     const auto standOff = static_cast<float>(std::min(stats.attackRange, maxStandOff));
     PlayAnimation(BattleAnimation::Loop(body, FramesOf("walk")));
     while (plan.wallLine.DistanceTo(Position()) > standOff) {
-        GetObject()->position += velocity * Time::Delta();
+        GetObject()->SetPosition(GetObject()->Position() + velocity * Time::Delta());
         Master::SortOnMap(GetObject());
         co_await NextFrame();
     }

@@ -34,7 +34,7 @@ public:
     const BaseZombiesStats& Stats() const { return stats; }
     int Hp() const { return hp; }
     bool IsOnMap() const { return hp > 0; }
-    Vec2 Position() const { return GetObject()->position; }
+    Vec2 Position() const { return GetObject()->Position(); }
     Vec2 Chest() const;
     ZombieTarget AsTarget() { return {this, life}; }
 

@@ -31,10 +31,10 @@ void ZombieBattleFieldGeneral::Fit(Picture picture, float scale) {
 void ZombieBattleFieldGeneral::Fit(Vec2 chest, Vec2 top, float scale) {
     for (Object* effect : {animHit->GetObject(), animDead->GetObject()}) {
         effect->SetActive(false);
-        effect->position = chest * scale;
-        effect->scale = Vec2(scale);
+        effect->SetPosition(chest * scale);
+        effect->SetScale(Vec2(scale));
     }
-    numbers->position = top * scale;
+    numbers->SetPosition(top * scale);
 }
 
 Vec2 ZombieBattleFieldGeneral::Chest() const {
@@ -50,8 +50,8 @@ void ZombieBattleFieldGeneral::ShowDamage(int damage) {
     Text* text = texts.Take(numbers);
     text->SetText(std::to_string(damage));
     Object* object = text->GetObject();
-    object->position = {0, 0};
-    object->opacity = 1;
+    object->SetPosition({0, 0});
+    object->SetOpacity(1);
     TweenManager::TweenMoveAnchorTime(object, numberRises[shownNumbers++ % numberRises.size()], moveTextTime,
                                       Clock::Game);
     TweenManager::TweenOpacity(object, 0, fadeTextTime, Clock::Game).SetEase(Ease::InCirc).OnComplete([this, text] {

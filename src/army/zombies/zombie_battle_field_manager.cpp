@@ -38,7 +38,7 @@ ZombieBattleFieldControl* ZombieBattleFieldManager::SpawnZombie(const BasicDataZ
     const BattlePlan::Segment& line = BattlePlan::Get().spawnLine;
     ZombieBattleFieldControl* zombie = pool.Take(GetObject());
     listZombies.emplace_back(zombie);
-    zombie->GetObject()->position = line.At(Random::Range(line.minX, line.maxX));
+    zombie->GetObject()->SetPosition(line.At(Random::Range(line.minX, line.maxX)));
     zombie->SetupZombie(zombieData, BattleDataManager::Instance->levelOfDifficult);
     return zombie;
 }

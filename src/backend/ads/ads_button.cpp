@@ -9,7 +9,7 @@
 namespace gw {
 
 void AdsButton::OnCreate() {
-    adsSprite = Find<Button>("")->picture;
+    adsSprite = Find<Button>("")->GetPicture();
 }
 
 void AdsButton::ShowPrice() {
@@ -17,7 +17,7 @@ void AdsButton::ShowPrice() {
     const auto& wallet = UserAssetManager::Instance->data;
     if (!wallet) return;
     const bool isNoAds = wallet->isNoAds;
-    Find<Button>("")->picture = isNoAds ? LoadSource::BtnImage(LoadSource::ButtonSkin::Green) : adsSprite;
+    Find<Button>("")->SetPicture(isNoAds ? LoadSource::BtnImage(LoadSource::ButtonSkin::Green) : adsSprite);
     Find<Image>("adPriceIcon")->SetPicture(isNoAds ? "ui/icon/diamond" : "ui/icon/ad");
     Text* price = Find<Text>("adPriceText");
     price->SetActive(isNoAds);

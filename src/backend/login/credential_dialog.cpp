@@ -101,7 +101,7 @@ Task CredentialDialog::Ask(Purpose purpose, Outcome& outcome) {
 }
 
 void CredentialDialog::Submit() {
-    if (!confirmBtn->interactable) return;
+    if (!confirmBtn->IsInteractable()) return;
     MusicManager::PlaySound("sfx_pave");
     online::Credential credential{Trimmed(nameInput->GetText()), passwordInput->GetText()};
     const std::string error = FormError(credential);
@@ -117,7 +117,7 @@ void CredentialDialog::ShowError(const std::string& key) {
 }
 
 void CredentialDialog::SetBusy(bool busy) {
-    confirmBtn->interactable = !busy;
+    confirmBtn->SetInteractable(!busy);
 }
 
 bool CredentialDialog::IsOnTop() const {

@@ -22,7 +22,7 @@ void WarnOfDeletion(Action onContinue) {
         NormalSmallDialog* box = NormalSmallDialog::Instance;
         box->SetupWarningDeleteData();
         box->mainBtn->SetOnClick(box, [box, onContinue] {
-            box->mainBtn->interactable = false;
+            box->mainBtn->SetInteractable(false);
             Dialog::OnClickCloseDialog(onContinue);
         });
     });
@@ -117,7 +117,7 @@ Task LoginDialog::WhileBusy(Task action) {
 }
 
 void LoginDialog::InteractBtn(bool usable) {
-    for (Button* button : panel->GetAll<Button>()) button->interactable = usable || button == closeBtn;
+    for (Button* button : panel->GetAll<Button>()) button->SetInteractable(usable || button == closeBtn);
 }
 
 }  // namespace gw

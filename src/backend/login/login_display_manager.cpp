@@ -129,7 +129,7 @@ void LoginDisplayManager::ShowLoginPanel() {
 }
 
 void LoginDisplayManager::InteractiveAllLoginBtns(bool usable) {
-    for (Button* button : loginPanel->GetAll<Button>()) button->interactable = usable;
+    for (Button* button : loginPanel->GetAll<Button>()) button->SetInteractable(usable);
     loginError->SetActive(false);
 }
 

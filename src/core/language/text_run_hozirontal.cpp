@@ -49,8 +49,8 @@ void TextRunHozirontal::OnUpdate() {
 }
 
 void TextRunHozirontal::Place(float offset) {
-    textRun[0]->GetObject()->position.x = -offset;
-    textRun[1]->GetObject()->position.x = passLength - offset;
+    textRun[0]->GetObject()->SetPositionX(-offset);
+    textRun[1]->GetObject()->SetPositionX(passLength - offset);
 }
 
 }  // namespace gw

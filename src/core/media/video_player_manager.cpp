@@ -48,7 +48,7 @@ void VideoPlayerManager::OnCreate() {
     subtitle = Find("subtitle");
     mainText = Find<ChangeTextLanguageControl>("mainText");
     skipBtn = Find("skipBtn");
-    baseOrder = GetObject()->order.value_or(0);
+    baseOrder = GetObject()->GetOrder().value_or(0);
     skipBtn->Get<Button>()->SetOnClick(this, StopPlayVideo);
 }
 
@@ -84,7 +84,7 @@ void VideoPlayerManager::StopPlayVideo() {
 
 float VideoPlayerManager::PlayVideo(std::string_view url, bool isLoop, int orderLayer) {
     StopPlayVideo();
-    GetObject()->order = baseOrder + orderLayer;
+    GetObject()->SetOrder(baseOrder + orderLayer);
     videoRenderer->SetActive(true);
     MusicManager::SetMuted(true);
     const float volume = MusicManager::ToDecibels(PlayerPrefsManager::MusicVol());

@@ -69,7 +69,7 @@ void LoadSceneManager::FinishSwitch() {
 
 void LoadSceneManager::AnimFadeIn() {
     for (Visual* visual : loadScenePanel->GetAll<Visual>()) {
-        visual->color = Color::Hex(0x000000);
+        visual->SetColor(Color::Hex(0x000000));
         TweenManager::TweenColor(visual, Color{}, fadeSeconds);
     }
 }
@@ -83,7 +83,7 @@ void LoadSceneManager::AnimFadeOut() {
 void LoadSceneManager::SetBg(LoadBackground background) {
     LoadSceneManager& self = *Instance;
     Tween::KillAll(self.loadScenePanel);
-    self.loadScenePanel->opacity = 1;
+    self.loadScenePanel->SetOpacity(1);
     self.loadScenePanel->SetActive(true);
     self.versionText->SetActive(true);
     self.type1->SetActive(background == LoadBackground::First);

@@ -44,12 +44,12 @@ Task RepeatCall(float timeRate, int callTimes, std::function<void(int)> action, 
 
 Task PlayAnimationFPS(Handle<PictureVisual> target, Frames frames, float fps, AnimationOptions options) {
     if (!target || frames.empty()) co_return;
-    target->picture = frames.front();
+    target->SetPicture(frames.front());
     do {
         co_await NextFrame();
         for (std::size_t index = 0; index < frames.size(); ++index) {
             if (!target) co_return;
-            target->picture = frames[index];
+            target->SetPicture(frames[index]);
             if (options.onRun) options.onRun(static_cast<int>(index));
             co_await Seconds(1 / fps, options.clock);
         }
@@ -63,7 +63,7 @@ Task PlayAnimationTime(Handle<PictureVisual> target, Frames frames, float time, 
 }
 
 void SortOnMap(Object* object) {
-    object->order = OrderOnMap(object->WorldPosition().y);
+    object->SetOrder(OrderOnMap(object->WorldPosition().y));
 }
 
 }  // namespace gw::Master

@@ -40,7 +40,7 @@ void RunningTechDisplay::UpdateRow(CardTechType type) {
     const TextData effect{"item card", fmt::format("short running card {}", IndexOf(type)), {total}};
     const RunningTechInfor& row = board->listRunningTechInfor[IndexOf(type)];
     row.valueText->SetText(LanguageManager::Translate(effect));
-    row.valueText->color = color;
+    row.valueText->SetColor(color);
     row.timeText->SetText(seconds ? Master::ConvertSecond(*seconds) : "0");
 }
 

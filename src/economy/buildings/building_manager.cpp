@@ -77,13 +77,13 @@ void BuildingManager::ShowBuilding() {
 
 void BuildingManager::SetupTw(bool animate) {
     if (!IsBuilt(twType)) {
-        site = BuildConstructionControl::SetAnimBuild(GetObject(), GetObject()->order.value_or(0));
+        site = BuildConstructionControl::SetAnimBuild(GetObject(), GetObject()->GetOrder().value_or(0));
         site->SetupForBuilding(Guard([this] { OnClickBuildTw(); }));
         return;
     }
     ShowBuilding();
     if (!animate) return;
-    body->color.a = 0;
+    body->SetAlpha(0);
     TweenManager::TweenChangeAlpha(body, 1, fadeInSeconds);
 }
 
@@ -109,7 +109,7 @@ void BuildingManager::SetAnimNoticeState(bool on) {
     marker->SetActive(on);
     animSwingIcon.Stop();
     Tween::KillAll(marker);
-    marker->rotation = 0;
+    marker->SetRotation(0);
     if (on) animSwingIcon = StartTask(AnimNoticeIcon());
 }
 

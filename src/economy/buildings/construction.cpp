@@ -30,7 +30,7 @@ void Construction::OnCreate() {
     nameLabel = Find("nameLabel");
 
     body->SetPicture(constructionType.PictureName());
-    Find("roof")->position = body->picture.Point("top");
+    Find("roof")->SetPosition(body->GetPicture().Point("top"));
 
     Find<Click2dItem>("body")->OnClick.Subscribe(this, &Construction::OnTap);
     Find<Button>("marker")->SetOnClick(this, &Construction::OnTap);

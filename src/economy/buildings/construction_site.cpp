@@ -25,8 +25,8 @@ void AnimBuildTwControl::OnCreate() {
 }
 
 void AnimBuildTwControl::Setup(int order) {
-    GetObject()->position = {0, 0};
-    GetObject()->order = order;
+    GetObject()->SetPosition({0, 0});
+    GetObject()->SetOrder(order);
     site->SetActive(true);
     hammer->SetActive(false);
     SetupForBuilding({});

@@ -29,8 +29,8 @@ void HonorableTwControl::OnCreate() {
 void HonorableTwControl::OnStart() {
     Button* gogoBtn = Find<Button>("gogoBtn");
     // Without a form to open, the button stays grey and answers nothing.
-    gogoBtn->interactable = !GameController::feedBack.empty();
-    if (gogoBtn->interactable) NoticeEffectManager::SetHighlight(gogoBtn->GetObject());
+    gogoBtn->SetInteractable(!GameController::feedBack.empty());
+    if (gogoBtn->IsInteractable()) NoticeEffectManager::SetHighlight(gogoBtn->GetObject());
 }
 
 void HonorableTwControl::OpenPanel(bool anim) {

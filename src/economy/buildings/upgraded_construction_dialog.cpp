@@ -90,7 +90,7 @@ void UpgradedConstructionDialog::UpdateRequireAndPrice() {
 
     buyBtn[0]->SetPrice(UpgradePrice(CurrencyType::potion, tile->constructionType));
     buyBtn[1]->SetPrice(UpgradePrice(CurrencyType::diamond, tile->constructionType));
-    for (PriceButton* button : buyBtn) button->interactable = isEligible;
+    for (PriceButton* button : buyBtn) button->SetInteractable(isEligible);
 }
 
 void UpgradedConstructionDialog::OnClickBuyBtn(const PriceButton* button) {

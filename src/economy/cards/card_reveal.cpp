@@ -32,7 +32,7 @@ void CardReveal::OnCreate() {
 void CardReveal::Show(LevelCard rarity) {
     Hide();
     for (const char* lit : {"halo", "brightCover", "listParticle"}) {
-        for (Visual* visual : Find(lit)->GetAll<Visual>()) visual->color = LoadSource::CardLevelColor(rarity);
+        for (Visual* visual : Find(lit)->GetAll<Visual>()) visual->SetColor(LoadSource::CardLevelColor(rarity));
     }
     SetActive(true);
     StartTask(Reveal(rarity));
@@ -48,7 +48,7 @@ Task CardReveal::Reveal(LevelCard rarity) {
     MusicManager::PlaySound("skill_upgrade");
     Find("tapHint")->SetActive(false);
     for (Object* moving : {halo, cardPos, turningCard}) Tween::KillAll(moving);
-    halo->scale = Vec2(0);
+    halo->SetScale(Vec2(0));
     TweenManager::ShowCard(cardPos, turningCard);
     StartTask(TurnFaceUp());
     co_await RealSeconds(flipSeconds);
@@ -63,12 +63,12 @@ Task CardReveal::Reveal(LevelCard rarity) {
 Task CardReveal::TurnFaceUp() {
     Object* flash = Find("flash");
     Tween::KillAll(flash);
-    flash->opacity = 0;
+    flash->SetOpacity(0);
     Find("cardBack")->SetActive(true);
-    while (turningCard->scale.x > 0) co_await NextFrame();
-    while (turningCard->scale.x <= 0) co_await NextFrame();
+    while (turningCard->Scale().x > 0) co_await NextFrame();
+    while (turningCard->Scale().x <= 0) co_await NextFrame();
     Find("cardBack")->SetActive(false);
-    flash->opacity = 1;
+    flash->SetOpacity(1);
     TweenManager::TweenOpacity(flash, 0, flashSeconds);
 }
 

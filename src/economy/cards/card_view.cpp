@@ -42,9 +42,9 @@ void CardView::OnCreate() {
 
 void CardView::SetupCard(const RewardCard& card) {
     const CardArt art = card.Visit([](const auto& kind) { return ArtOf(kind); });
-    cardBtn->picture = LoadSource::TechLevelBgSprite(card.Level());
-    image->picture = art.large;
-    iconImage->picture = art.small;
+    cardBtn->SetPicture(LoadSource::TechLevelBgSprite(card.Level()));
+    image->SetPicture(art.large);
+    iconImage->SetPicture(art.small);
     coeffText->SetText(ValueText(card));
 
     const auto* boost = card.As<TechCard>();
@@ -59,7 +59,7 @@ void CardView::SetTime(int seconds) {
 
 void CardView::AddInteractCard(Action action) {
     cardBtn->SetOnClick(this, std::move(action));
-    GetObject()->takesInput = true;
+    GetObject()->SetTakesInput(true);
 }
 
 void CardView::ExplainOnTap(const RewardCard& card) {
@@ -71,7 +71,7 @@ void CardView::ExplainOnTap(const RewardCard& card) {
 
 void CardView::RemoveInteractCard() {
     cardBtn->OnClick.Clear();
-    GetObject()->takesInput = false;
+    GetObject()->SetTakesInput(false);
 }
 
 }  // namespace gw

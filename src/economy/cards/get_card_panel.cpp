@@ -58,10 +58,10 @@ void GetCardPanel::ShowSingleCard(const RewardCard& card) {
     Find<ChangeTextLanguageControl>("descriptionItem")->SetText(GetInformationDescription(card));
     const std::string rarity = fmt::format("level {}", IndexOf(card.Level()));
     Find<ChangeTextLanguageControl>("rarityText")->SetText({"item card", rarity});
-    Find<Image>("rarityIcon")->picture = LoadSource::RareSprite(card.Level());
+    Find<Image>("rarityIcon")->SetPicture(LoadSource::RareSprite(card.Level()));
     Find<Text>("cardsLeftText")->SetText(fmt::format("+{}", listCard.size() - 1));
     Find("cardsLeft")->SetActive(listCard.size() > 1);
-    Find<Text>("rarityText")->color = LoadSource::CardLevelColor(card.Level());
+    Find<Text>("rarityText")->SetColor(LoadSource::CardLevelColor(card.Level()));
     bgGetCard->Show(card.Level());
 }
 

@@ -30,7 +30,7 @@ void RewardsView::OnCreate() {
 }
 
 void RewardsView::OnDisable() {
-    for (Object* element : rewardElements) element->opacity = 1;
+    for (Object* element : rewardElements) element->SetOpacity(1);
 }
 
 void RewardsView::SetupRewards(const RewardCards& cards, bool anim) {
@@ -45,7 +45,7 @@ void RewardsView::Show(StripContents shown, bool anim) {
     contents = std::move(shown);
     for (std::size_t i = 0; i < rewardElements.size(); ++i) {
         rewardElements[i]->SetActive(contents.Uses(static_cast<RewardElement>(i)));
-        rewardElements[i]->opacity = 1;
+        rewardElements[i]->SetOpacity(1);
     }
     MultipleRewardValue(1);
     Find<Text>("treasureBtn/value")->SetText(fmt::format("x{}", contents.listCards.size()));
@@ -54,10 +54,10 @@ void RewardsView::Show(StripContents shown, bool anim) {
 }
 
 Task RewardsView::PopUp() {
-    for (Object* element : rewardElements) element->opacity = 0;
+    for (Object* element : rewardElements) element->SetOpacity(0);
     for (const RewardElement next : contents.listReward) {
         Object* element = rewardElements[IndexOf(next)];
-        element->opacity = 1;
+        element->SetOpacity(1);
         TweenManager::ScaleBlinkEffect(element);
         co_await RealSeconds(popUpGapSeconds);
     }

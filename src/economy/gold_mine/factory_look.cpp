@@ -59,7 +59,7 @@ void FactoryLook::SetTier(int tier) {
     body->SetPicture(fmt::format("city/factory/{}", tier));
     StopAllTasks();
     Tween::KillAll(crew->GetObject());
-    crew->GetObject()->position = {0, 0};
+    crew->GetObject()->SetPosition({0, 0});
     crew->SetActive(false);
     sparks->SetActive(false);
 }
@@ -71,19 +71,19 @@ void FactoryLook::PlayAnimWorking() {
 }
 
 void FactoryLook::ShowSparks(Vec2 position) {
-    sparks->GetObject()->position = position;
+    sparks->GetObject()->SetPosition(position);
     sparks->SetActive(true);
     StartTask(Loop(sparks, "city/crew/fire"));
 }
 
 Task FactoryLook::Weld() {
     crew->SetPicture("city/crew/welder");
-    ShowSparks(crew->picture.Point("fire"));
-    const Vec2 from = body->picture.Point("pos1");
-    const Vec2 to = body->picture.Point("pos2");
+    ShowSparks(crew->GetPicture().Point("fire"));
+    const Vec2 from = body->GetPicture().Point("pos1");
+    const Vec2 to = body->GetPicture().Point("pos2");
     for (;;) {
-        crew->GetObject()->position.x = Random::Range(from.x, to.x);
-        crew->GetObject()->position.y = Random::Range(from.y, to.y);
+        crew->GetObject()->SetPositionX(Random::Range(from.x, to.x));
+        crew->GetObject()->SetPositionY(Random::Range(from.y, to.y));
         co_await RealSeconds(static_cast<float>(Random::Range(1, longestWeldSeconds + 1)));
     }
 }
@@ -98,9 +98,9 @@ Task FactoryLook::Dig() {
 Task FactoryLook::Cut() {
     crew->SetPicture("city/crew/cutter");
     ShowSparks({0, 0});
-    Vec2 from = body->picture.Point("pos1");
-    Vec2 to = body->picture.Point("pos2");
-    crew->GetObject()->position = from;
+    Vec2 from = body->GetPicture().Point("pos1");
+    Vec2 to = body->GetPicture().Point("pos2");
+    crew->GetObject()->SetPosition(from);
     for (;; std::swap(from, to)) {
         co_await TweenManager::TweenMoveAnchorTime(crew->GetObject(), to, cutSeconds);
         co_await Rest();

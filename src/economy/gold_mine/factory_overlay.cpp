@@ -44,7 +44,7 @@ void FactoryOverlay::OnCreate() {
 
 void FactoryOverlay::Show(const FactoryProduction& production, int slot, Vec2 roof) {
     SetActive(true);
-    Find("roof")->position = roof / GetObject()->scale;
+    Find("roof")->SetPosition(roof / GetObject()->Scale());
     Find<ChangeTextLanguageControl>("nameText")->SetInserts({std::to_string(slot + 1)});
     x2Image->SetActive(false);
     ShowLevels(production);
@@ -61,7 +61,7 @@ void FactoryOverlay::ShowProduct(const FactoryProduction& production, const Prod
 
     Object* bubble = Find("bubble");
     Tween::KillAll(bubble);
-    bubble->scale = Vec2(popFromScale);
+    bubble->SetScale(Vec2(popFromScale));
     TweenManager::TweenScale(bubble, 1, popSeconds).SetEase(Ease::OutBack);
 
     if (!product.critical) return;
@@ -98,7 +98,7 @@ void FactoryOverlay::ShowContainers(const FactoryProduction& production) {
     Object* button = productCapacityObj->GetObject();
     swing.Stop();
     Tween::KillAll(button);
-    button->rotation = 0;
+    button->SetRotation(0);
     button->SetActive(data.currentCapacity > 0);
     if (data.currentCapacity > 0) swing = StartTask(AnimNoticeCapacity());
 }
@@ -118,8 +118,8 @@ Task FactoryOverlay::AnimNoticeCapacity() {
 Task FactoryOverlay::AnimX2(int factor) {
     Tween::KillAll(x2Image);
     x2Image->Find<Text>("label")->SetText(fmt::format("x{}", factor));
-    x2Image->opacity = 1;
-    x2Image->scale = {0, 0};
+    x2Image->SetOpacity(1);
+    x2Image->SetScale({0, 0});
     x2Image->SetActive(true);
     co_await TweenManager::TweenScale(x2Image, markPeakScale, markStepSeconds);
     co_await TweenManager::TweenScale(x2Image, 1, markStepSeconds);

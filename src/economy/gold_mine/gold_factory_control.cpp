@@ -50,7 +50,7 @@ void GoldFactoryControl::RunFactory() {
     production.emplace(Record());
     look->SetActive(true);
     look->Show(production->Data().tier);
-    overlay->Show(*production, orderNumberOfGoldFactory, look->body->picture.Point("top"));
+    overlay->Show(*production, orderNumberOfGoldFactory, look->body->GetPicture().Point("top"));
     overlay->SetStatusBarShown(!GoldMineControl::IsAutoCollect());
     overlay->SetLabelsShown(SettingDialog::Instance->inforFactoryToggle->IsOn());
     GoldMineControl::Instance->lastGoldFactory = this;
@@ -91,7 +91,7 @@ void GoldFactoryControl::OnClickGetProduct() {
 void GoldFactoryControl::Bounce() {
     Object* building = look->GetObject();
     Tween::KillAll(building);
-    building->scale = squashedScale;
+    building->SetScale(squashedScale);
     TweenManager::TweenScale(building, 1, bounceSeconds).SetEase(Ease::OutBack);
 }
 
@@ -144,13 +144,13 @@ void GoldFactoryControl::SetupForUpgrade(Action onDone) {
 }
 
 void GoldFactoryControl::PlaceSite() {
-    site = BuildConstructionControl::SetAnimBuild(GetObject(), GetObject()->order.value_or(0));
+    site = BuildConstructionControl::SetAnimBuild(GetObject(), GetObject()->GetOrder().value_or(0));
 }
 
 void GoldFactoryControl::PlayBuild(Action onDone) {
     look->SetActive(true);
     look->SetTier(Record()->tier);
-    look->body->color.a = 0;
+    look->body->SetAlpha(0);
     TweenManager::TweenChangeAlpha(look->body, 1, fadeInSeconds);
     site->AnimBuild(AnimBuildTwControl::hammerRuns, Guard([this, onDone] {
                         RunFactory();

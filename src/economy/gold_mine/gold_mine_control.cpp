@@ -95,7 +95,7 @@ std::array<Number, 2> GoldMineControl::PriceOfFactory() const {
 
 void GoldMineControl::SetFactoryPrice() {
     Object* siteTag = Find("priceFactory");
-    if (nextGoldFactory) siteTag->position = nextGoldFactory->GetObject()->position;
+    if (nextGoldFactory) siteTag->SetPosition(nextGoldFactory->GetObject()->Position());
     for (Object* tag : {siteTag, UIMainMenuControl::Instance->buildFactory->Find("factoryPrice")}) {
         tag->SetActive(nextGoldFactory);
         tag->Find<Text>("label")->SetText(PriceOfFactory()[0].DisplayNumber());
@@ -107,7 +107,7 @@ void GoldMineControl::UpdatePrice() {
     const bool canBuy = nextGoldFactory && (UserAssetManager::CanAfford({CurrencyType::gold, gold}) ||
                                             UserAssetManager::CanAfford({CurrencyType::diamond, diamonds}));
     Object* button = UIMainMenuControl::Instance->buildFactory->GetObject();
-    button->Find("icon")->opacity = canBuy ? 1 : unaffordableOpacity;
+    button->Find("icon")->SetOpacity(canBuy ? 1 : unaffordableOpacity);
     if (canBuy) {
         NoticeEffectManager::SetSquareEffect(button);
         NoticeEffectManager::SetNoticeIcon(button);

@@ -109,8 +109,8 @@ void GoldMineUpgradeDisplay::SetupGoldFactoryUpgradePanel(GoldFactoryControl* go
     MusicManager::PlaySound("click_garage");
     currentGoldMine = goldFactory;
     const int tier = goldFactory->Production().Data().tier;
-    factoryImage->picture = FactoryPicture(tier);
-    Find<Image>("rarity")->picture = FactoryRarity(tier);
+    factoryImage->SetPicture(FactoryPicture(tier));
+    Find<Image>("rarity")->SetPicture(FactoryRarity(tier));
     Find<ChangeTextLanguageControl>("tierName")->SetText(FactoryTierName(tier));
     capacityProgressBar->SetFillAmount(goldFactory->Production().CapacityFill());
     Refresh();
@@ -129,7 +129,7 @@ void GoldMineUpgradeDisplay::SlidePicture(int direction) {
     std::swap(factoryImage, spareImage);
     Tween::KillAll(factoryImage->GetObject());
     Tween::KillAll(spareImage->GetObject());
-    factoryImage->GetObject()->position.x = side;
+    factoryImage->GetObject()->SetPositionX(side);
     Slide(factoryImage, 0, 1);
     Slide(spareImage, -side, 0);
 }
@@ -190,9 +190,9 @@ void GoldMineUpgradeDisplay::UpdateBuffs() {
 
 void GoldMineUpgradeDisplay::UpdateAutoCollect() {
     const bool isOn = GoldMineControl::IsAutoCollect();
-    autoCollectBtn->interactable = !isOn;
-    autoCollectBtn->Find<Image>("tick")->picture =
-        LoadSource::TickBox(isOn ? LoadSource::Tick::Done : LoadSource::Tick::Empty);
+    autoCollectBtn->SetInteractable(!isOn);
+    autoCollectBtn->Find<Image>("tick")->SetPicture(
+        LoadSource::TickBox(isOn ? LoadSource::Tick::Done : LoadSource::Tick::Empty));
     NoticeEffectManager::SetSquareEffect(autoCollectBtn->GetObject());
 }
 

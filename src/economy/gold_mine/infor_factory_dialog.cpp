@@ -13,7 +13,7 @@ void Dialog::OpenInforFactoryDialog(int tier, int factoryNumber, Action onSetup,
 }
 
 void InforFactoryDialog::SetupDialog(int tier, int factoryNumber) {
-    Find<Image>("factoryImage")->picture = FactoryPicture(tier);
+    Find<Image>("factoryImage")->SetPicture(FactoryPicture(tier));
     Find<ChangeTextLanguageControl>("nameFactoryText")
         ->SetInserts({std::to_string(factoryNumber + 1), std::to_string(tier + 1)});
     auto* description = Find<ChangeTextLanguageControl>("descriptionFactoryText");

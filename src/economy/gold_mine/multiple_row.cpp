@@ -41,8 +41,8 @@ void MultipleRow::ShowChosen() {
     using LoadSource::ButtonSkin;
     for (Object* button : GetObject()->Children()) {
         const bool isChosen = button->SiblingIndex() == multipleUpgradeOrder;
-        button->Get<Button>()->picture = LoadSource::BtnImage(isChosen ? ButtonSkin::Gold : ButtonSkin::Teal);
-        button->opacity = isChosen ? 1 : unchosenOpacity;
+        button->Get<Button>()->SetPicture(LoadSource::BtnImage(isChosen ? ButtonSkin::Gold : ButtonSkin::Teal));
+        button->SetOpacity(isChosen ? 1 : unchosenOpacity);
         button->Find("chosenFrame")->SetActive(isChosen);
     }
 }

@@ -34,8 +34,8 @@ std::array<Benefit, 4> BenefitsOf(const FactoryTierStats& stats) {
 }
 
 void ShowTier(Object* card, int tier) {
-    card->Find<Image>("picture")->picture = FactoryPicture(tier);
-    card->Find<Image>("rarity")->picture = FactoryRarity(tier);
+    card->Find<Image>("picture")->SetPicture(FactoryPicture(tier));
+    card->Find<Image>("rarity")->SetPicture(FactoryRarity(tier));
     card->Find<ChangeTextLanguageControl>("name")->SetText(FactoryTierName(tier));
     const Number gold = GameData().factoriesStats.tierStats[tier].exploitedGold[0];
     card->Find<ChangeTextLanguageControl>("baseGold/label")->SetInserts({gold.DisplayNumber()});
@@ -69,7 +69,7 @@ void UpgradeFactoryDialog::SetupUpgradeFactory(int factoryOrder) {
 
     const bool isReady = factory->IsUpgradeAble();
     Find("requireText")->SetActive(!isReady);
-    improveBtn->interactable = isReady;
+    improveBtn->SetInteractable(isReady);
     if (isReady) {
         NoticeEffectManager::SetNoticeIcon(improveBtn->GetObject(), false);
     } else {
@@ -96,7 +96,7 @@ void UpgradeFactoryDialog::ShowBenefits(const FactoryTierStats& current, const F
 void UpgradeFactoryDialog::UpdateMoneyColor() {
     for (const Currency& price : factory->TierStats().TierUpgradePrice()) {
         Text* amount = Find(NameOf(price.type))->Find<Text>("label");
-        amount->color = NamedColor(UserAssetManager::CanAfford(price) ? "ink" : "red.deep");
+        amount->SetColor(NamedColor(UserAssetManager::CanAfford(price) ? "ink" : "red.deep"));
     }
 }
 

@@ -50,7 +50,7 @@ void BuyResourcePanel::OnCreate() {
 
 void BuyResourcePanel::OpenBuyResourcesPanel(ResourceHouseManagerBase* house) {
     resourceHouse = house;
-    Find<Image>("resourcePicture/icon")->picture = LoadSource::ResourceIcon(house->statsBase->resourceType);
+    Find<Image>("resourcePicture/icon")->SetPicture(LoadSource::ResourceIcon(house->statsBase->resourceType));
     amountSlider->SetValueWithoutNotify(0);
     drain = house->UpdateTime.Subscribe(this, &BuyResourcePanel::UpdateStock);
     UpdateStock();
@@ -84,7 +84,7 @@ Task BuyResourcePanel::RunListDes(std::vector<TextData> lines) {
     auto* description = Find<ChangeTextLanguageControl>("descriptionText");
     Object* object = description->GetObject();
     Tween::KillAll(object);
-    object->opacity = 0;
+    object->SetOpacity(0);
     for (std::size_t line = 0;; line = (line + 1) % lines.size()) {
         description->SetText(lines[line]);
         co_await TweenManager::TweenOpacity(object, 1, lineFadeSeconds);

@@ -29,7 +29,7 @@ TextData Description(ResourceType type, int line, std::vector<std::string> inser
 
 void ResourceHouseManagerBase::OnCreate() {
     Construction::OnCreate();
-    marker->Find<Image>("icon")->picture = LoadSource::ResourceIcon(ResourceOf(houseType));
+    marker->Find<Image>("icon")->SetPicture(LoadSource::ResourceIcon(ResourceOf(houseType)));
     ConstructionManager::OnChangeInforCity.Subscribe(this, [this](bool show) { nameLabel->SetActive(show); });
     ResourcesDataManager::OnUpgradeResourceHouse.Subscribe(this, [this](ResourceHouseType type) {
         if (type == houseType) SetupResourceInfor();

@@ -64,7 +64,7 @@ void RedeemGiftCodeDialog::UpdateGiftCode() {
     const std::vector<GiftCodeStat> codes = GiftCodeManager::ListUnuseGiftCodes();
     const auto announced = std::ranges::find_if(codes, [](const GiftCodeStat& code) { return !code.url.empty(); });
     Button* link = Find<Button>("giftCodeLink");
-    link->interactable = announced != codes.end();
+    link->SetInteractable(announced != codes.end());
     Find("haveGiftCode")->SetActive(announced != codes.end());
     if (announced == codes.end()) return;
     link->SetOnClick(this, [url = announced->url] {

@@ -74,7 +74,7 @@ void TechGiftControl::ShowCooldown(int pack) {
     const int left = SecondsLeft(pack);
     const bool isReady = left < 1;
     Button* button = PackageBtn(pack);
-    button->interactable = isReady;
+    button->SetInteractable(isReady);
     button->Find("readyText")->SetActive(isReady);
     button->Find("cooldown")->SetActive(!isReady);
     button->Find<Text>("cdText/label")->SetText(Master::ConvertSecond(left));

@@ -43,8 +43,8 @@ void Reel::Clear() {
 
 void Reel::Place(float frontHeight) {
     const float pitch = GetObject()->Size().y;
-    cells[front]->position.y = frontHeight * pitch;
-    cells[1 - front]->position.y = (frontHeight - 1) * pitch;
+    cells[front]->SetPositionY(frontHeight * pitch);
+    cells[1 - front]->SetPositionY((frontHeight - 1) * pitch);
 }
 
 void Reel::Bounce() {

@@ -106,8 +106,8 @@ void SlotMachineControl::OnClickBetOpBtn(int order) {
 
 void SlotMachineControl::SetState(State next) {
     state = next;
-    spinBtn->interactable = state == State::Idle;
-    for (Button* button : betOpBtn) button->interactable = state == State::Idle;
+    spinBtn->SetInteractable(state == State::Idle);
+    for (Button* button : betOpBtn) button->SetInteractable(state == State::Idle);
     betPrice->Light(state == State::PrizeWaiting ? currentResult : SlotRules::loss);
 }
 
@@ -139,7 +139,7 @@ void SlotMachineControl::OnClickSpinBtn() {
 void SlotMachineControl::RunSlotMachine(int slotNumb, int face) {
     const auto dress = [face](Object* cell, bool isLast) {
         const int symbol = isLast ? face : Random::Range(0, SlotRules::symbolCount);
-        cell->Get<Image>()->picture = LoadFrames("slots/symbol")[symbol];
+        cell->Get<Image>()->SetPicture(LoadFrames("slots/symbol")[symbol]);
     };
     Find<Reel>(fmt::format("slot{}", slotNumb))->Roll(numberOfItemRun * (slotNumb + 1), dress, [this, slotNumb] {
         OnReelLanded(slotNumb);

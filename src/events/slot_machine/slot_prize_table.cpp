@@ -19,7 +19,7 @@ void SlotPrizeTable::OnCreate() {
         Button* button = betSlotBtn[row] = Find<Button>(fmt::format("prizeRow{}", row));
         button->Find<Text>("coeffText")->SetText(fmt::format("x{}", SlotRules::rewardCoeff[row]));
         button->SetOnClick(this, [this, button] {
-            if (button->interactable) OnTapLitRow.Raise();
+            if (button->IsInteractable()) OnTapLitRow.Raise();
         });
     }
 }
@@ -37,10 +37,10 @@ void SlotPrizeTable::Light(int result) {
     for (int row = 0; row < SlotRules::rowCount; ++row) {
         const bool isLit = row == result;
         Object* line = betSlotBtn[row]->GetObject();
-        betSlotBtn[row]->interactable = isLit;
+        betSlotBtn[row]->SetInteractable(isLit);
         // Rows are lower than a finger, so an unlit one would catch taps meant for its neighbour.
-        line->takesInput = isLit;
-        line->opacity = isLit || result == SlotRules::loss ? 1 : fadedOpacity;
+        line->SetTakesInput(isLit);
+        line->SetOpacity(isLit || result == SlotRules::loss ? 1 : fadedOpacity);
         line->Find("claimTag")->SetActive(isLit);
         line->Find("stake")->SetActive(!isLit);
         if (isLit) {

@@ -39,7 +39,7 @@ void LuckySpinnerControl::Offer(const RewardCard& card) {
     reel->ShownCell()->Get<CardView>()->AddInteractCard([this, card] { OnPick.Raise(card); });
     if (card.Level() != LevelCard::COMMON) {
         for (ParticleSystem* particles : listParticles->GetAll<ParticleSystem>()) {
-            particles->color = LoadSource::CardLevelColor(card.Level());
+            particles->SetColor(LoadSource::CardLevelColor(card.Level()));
             particles->Play();
         }
     }

@@ -117,8 +117,8 @@ void NoelWheelEventDisplay::UpdateSnowFlakeText() {
         ->SetText(fmt::format("{}/{}", Wheel().snowFlakesPoint, NoelWheelData::snowFlakePointsMax));
     Find("coolDownSnowFlakesText")->SetActive(!Wheel().IsFull());
     const bool paysSnow = HasSnowForSpin();
-    spinBtn->Find<Image>("icon")->picture =
-        paysSnow ? Picture("ui/icon/snowflake") : LoadSource::SmallIconCurrency(CurrencyType::diamond);
+    spinBtn->Find<Image>("icon")->SetPicture(paysSnow ? Picture("ui/icon/snowflake")
+                                                      : LoadSource::SmallIconCurrency(CurrencyType::diamond));
     spinBtn->Find<Text>("amount")->SetText(
         std::to_string(paysSnow ? WheelRules::snowPerSpin : WheelRules::diamondPerSpin));
     UpdateBadges();
@@ -170,15 +170,15 @@ void NoelWheelEventDisplay::OnClickSpinBtn() {
 
 Task NoelWheelEventDisplay::RotateMachine(int segment, OwedReward points) {
     MusicManager::PlaySound("12_SpinDone");
-    const float from = spinRewardTrans->rotation;
+    const float from = spinRewardTrans->Rotation();
     const float rest = static_cast<float>(segment + 1) * segmentDegrees;
     const auto turn = [this, from, rest, pointer = Find("wheelPointer")](float progress) {
-        spinRewardTrans->rotation = std::lerp(from, rest + spinDegrees, progress);
-        pointer->rotation = PointerAngle(spinRewardTrans->rotation);
+        spinRewardTrans->SetRotation(std::lerp(from, rest + spinDegrees, progress));
+        pointer->SetRotation(PointerAngle(spinRewardTrans->Rotation()));
     };
     const Tween turning = Tween::Start(this, spinSeconds, Clock::Real, turn).SetEase(Ease::OutCubic);
     co_await turning;
-    spinRewardTrans->rotation = rest;
+    spinRewardTrans->SetRotation(rest);
     if (IsOpen()) Find<ParticleSystem>("wheelSparks")->Play();
     const auto credit = [this, segment, points] {
         points.Pay();

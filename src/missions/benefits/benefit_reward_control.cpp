@@ -25,8 +25,8 @@ void BenefitRewardControl::OnCreate() {
 void BenefitRewardControl::PlayVIconAnim(Vec2 to, Action onDone) {
     Object* tick = Find("vIcon");
     tick->SetActive(true);
-    tick->position = {0, 0};
-    tick->scale = {stampScale, stampScale};
+    tick->SetPosition({0, 0});
+    tick->SetScale({stampScale, stampScale});
     TweenManager::TweenMoveTime(tick, to, stampSeconds);
     TweenManager::TweenScale(tick, 1.0f, stampSeconds).OnComplete([tick, onDone] {
         tick->SetActive(false);

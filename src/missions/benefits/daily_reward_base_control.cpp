@@ -89,7 +89,7 @@ void DailyRewardBaseControl::OnShowTab(int tab) {
 void DailyRewardBaseControl::UpdateRewardStatus(int order) {
     const bool isWaiting = Statuses()[order] == RewardStatus::notTaken && order <= calendar.currentRewardOrder;
     Notes().SetNoteValue(NoteName(std::to_string(order)), isWaiting ? 1 : 0);
-    tickBoxBtn[order]->interactable = isWaiting;
+    tickBoxBtn[order]->SetInteractable(isWaiting);
     Object* button = tickBoxBtn[order]->GetObject();
     button->Find("claimLabel")->SetActive(isWaiting);
     button->Find("tick")->SetActive(!isWaiting);
@@ -98,7 +98,7 @@ void DailyRewardBaseControl::UpdateRewardStatus(int order) {
 
 void DailyRewardBaseControl::ShowTick(int order) {
     const LoadSource::Tick tick = TickOf(Statuses()[order]);
-    tickBoxBtn[order]->Find<Image>("tick")->picture = LoadSource::TickBox(tick);
+    tickBoxBtn[order]->Find<Image>("tick")->SetPicture(LoadSource::TickBox(tick));
     Image* chest = page->Find("box" + std::to_string(order))->Find<Image>("rewardCoffer");
     chest->SetPicture(tick == LoadSource::Tick::Done ? "ui/icon/chest_open" : "ui/icon/chest");
 }

@@ -26,7 +26,7 @@ void OnlineRewardControl::Configure(const Attributes& attributes) {
 }
 
 void OnlineRewardControl::OnCreate() {
-    Find<Button>("")->interactable = false;
+    Find<Button>("")->SetInteractable(false);
     Find<Button>("")->SetOnClick(this, &OnlineRewardControl::OnClickClaimOnlRewardBtn);
     DailyRewardDataManager::OnOnlRewardReady.Subscribe(this, [this] {
         DailyRewardDataManager::AddOnlRewardInstance(rewardName);
@@ -59,7 +59,7 @@ void OnlineRewardControl::UpdateTime() {
 void OnlineRewardControl::SetRewardState(bool isOpen) {
     if (isHasReward == isOpen) return;
     isHasReward = isOpen;
-    Find<Button>("")->interactable = isOpen;
+    Find<Button>("")->SetInteractable(isOpen);
     isOpen ? NoticeEffectManager::SetHighlight(GetObject()) : NoticeEffectManager::SetOffHighlight(GetObject());
     OnHasReward.Raise(isOpen);
 }

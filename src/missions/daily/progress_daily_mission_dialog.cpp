@@ -56,7 +56,7 @@ void ProgressDailyMissionDialog::OnCreate() {
 
     const auto refresh = [this] {
         // A window that is on its way out keeps the mission that it was closed on.
-        if (IsShown() && panel->takesInput) Refresh();
+        if (IsShown() && panel->TakesInput()) Refresh();
     };
     MissionDataManager::OnStartDailyMission.Subscribe(this, refresh);
     MissionDataManager::OnDailyMissionChangeValue.Subscribe(this, refresh);

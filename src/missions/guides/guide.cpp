@@ -67,14 +67,14 @@ Guide& Guide::PointOnMap(Object* widget) {
     // The ring follows the corner as the widget grows with its content. The tip, below and left of the ring's middle,
     // then stays on the corner while the finger bobs.
     ring->SetAnchor({0, 0});
-    ring->position = Vec2(cornerInset);
+    ring->SetPosition(Vec2(cornerInset));
     return *this;
 }
 
 void Guide::ShowRing(bool onPlot) {
     ring = Instantiate("missions/guide_ring", target);
     // In world units, also below a widget in the world.
-    ring->scale = Vec2(1 / glm::length(target->ToWorld().x));
+    ring->SetScale(Vec2(1 / glm::length(target->ToWorld().x)));
     if (!onPlot) ring->SetWorldPosition(MiddleOf(target));
     NoticeEffectManager::SetFingerPointerWS(ring);
     ring->Find<Button>("ringTaps")->SetOnClick(host.Get(), [place = target] {

@@ -45,7 +45,7 @@ bool& IsIntroDone() {
 
 /// Without an address it is greyed, and a tap says why.
 void LinkToPage(Button* button, const std::string& address) {
-    if (address.empty()) button->picture = button->disabledPicture;
+    if (address.empty()) button->SetPicture(button->disabledPicture);
     button->SetOnClick(button, [address] {
         if (!Engine::GetDevice().OpenPage(address)) NoticeText::ShowFlashText("tutorial", "page closed");
     });
@@ -121,7 +121,7 @@ Task TutorialControl::ShowPage(std::string id) {
 
 void TutorialControl::OnChooseRegionToggle(std::size_t order) {
     MusicManager::PlaySound("01_ClickNext");
-    acceptRegion->interactable = true;
+    acceptRegion->SetInteractable(true);
     ChatDataManager::Instance->data->chatRegion = regions[order].value;
     for (Toggle* toggle : regionToggles) toggle->SetOnWithoutNotify(toggle == regionToggles[order]);
 }
@@ -151,7 +151,7 @@ Task TutorialControl::AnimNpc(int order, bool isGoIn) {
 
     Object* npc = Find(fmt::format("npc{}", order));
     const float toX = isGoIn ? npcX[order] : -npcX[order];
-    npc->position.x = -toX;
+    npc->SetPositionX(-toX);
     npc->SetActive(true);
     co_await TweenManager::TweenMoveAnchorTimeX(npc, toX, timeMoveNPC);
     npc->SetActive(isGoIn);

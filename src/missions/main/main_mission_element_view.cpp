@@ -26,8 +26,8 @@ void MainMissionElementView::Show(const MainMissionChapter& chapter, int order, 
     const bool isClaimed = progress.isGetMainMissionReward[order];
     const bool isDone = chapter.IsDoneMission(order, progress);
     activeBtn->SetActive(isDone || MainMissionContent::HasGuide(task));
-    activeBtn->interactable = !isClaimed;
-    activeBtn->picture = LoadSource::BtnImage(isDone ? LoadSource::ButtonSkin::Gold : LoadSource::ButtonSkin::Green);
+    activeBtn->SetInteractable(!isClaimed);
+    activeBtn->SetPicture(LoadSource::BtnImage(isDone ? LoadSource::ButtonSkin::Gold : LoadSource::ButtonSkin::Green));
     const char* label = isClaimed ? "received" : isDone ? "reward" : "active";
     activeBtn->Find<ChangeTextLanguageControl>("label")->SetText({"UI", label});
     Find("rewardEff")->SetActive(!isClaimed);

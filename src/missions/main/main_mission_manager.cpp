@@ -169,7 +169,7 @@ void MainMissionManager::UpdateQuickMission() {
     const std::string progress = fmt::format("({})", chapter->ProcessText(*order, *data));
     bar->SetTextRun(Description(*chapter, *order), TextData{"general", "blank text", {progress}, " "});
     for (Text* copy : bar->GetObject()->GetAll<Text>())
-        copy->color = missionTextColor[chapter->CanClaim(*order, *data)];
+        copy->SetColor(missionTextColor[chapter->CanClaim(*order, *data)]);
 }
 
 void MainMissionManager::OnClickQuickMission() {

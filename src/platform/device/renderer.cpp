@@ -245,14 +245,18 @@ void Renderer::ReloadAll() {
 
 bool Renderer::Present(const DrawList& list) {
     if (!window) return false;
-    // A new scene's first frame also frees the old scene's pages and decodes what the new one has prepared.
-    const bool mustDraw = isSceneStarting || window->WantsHalves() != halvesWanted || HasNewTexels(list);
-    if (!mustDraw && !shown.Differs(list, window->PixelDensity())) return false;
+    if (!MustDraw(list) && !shown.Differs(list, window->PixelDensity())) return false;
     Draw(list);
     window->Show();
     shown.Keep(list);
     ++presentCount;
     return true;
+}
+
+bool Renderer::MustDraw(const DrawList& list) const {
+    // A new scene's first frame also frees the old scene's pages and decodes what the new one has prepared.
+    return window &&
+           (!shown.IsKnown() || isSceneStarting || window->WantsHalves() != halvesWanted || HasNewTexels(list));
 }
 
 bool Renderer::HasNewTexels(const DrawList& list) const {

@@ -38,6 +38,9 @@ public:
     void PrepareTextures(const DrawList& list);
     /// Shows a frame, over black, unless the window shows the same picture already. Says whether it showed it.
     bool Present(const DrawList& list);
+    /// Whether a frame must be drawn even if it is the one that was shown last: the picture was lost, a new scene
+    /// starts, or a texture that it uses has new texels.
+    bool MustDraw(const DrawList& list) const;
     /// The window's picture was lost, uncovered or resized: the next frame is shown, whatever it holds.
     void Invalidate() { shown.Forget(); }
     /// How many frames have been shown.

@@ -17,6 +17,8 @@ public:
     void Keep(const DrawList& list);
     /// The window has lost or rescaled its picture: any frame differs.
     void Forget() { known = false; }
+    /// Whether a frame has been kept since the window last lost its picture.
+    bool IsKnown() const { return known; }
 
 private:
     DrawList kept;

@@ -8,6 +8,7 @@
 #include "platform/engine/input/input.hpp"
 #include "platform/engine/layout/layout_library.hpp"
 #include "platform/engine/random.hpp"
+#include "platform/engine/render/camera.hpp"
 #include "platform/engine/scene/scene_tree.hpp"
 #include "platform/engine/time/tween.hpp"
 #include "platform/engine/world/collider.hpp"
@@ -69,8 +70,7 @@ void Engine::Run() {
         if (inBackground) {
             device.WaitForEvent(backgroundWaitSeconds);
         } else {
-            if (!arrangedByStep) ArrangeNow(SceneTree::Root());
-            device.GetRenderer().Present(Collect());
+            Show();
             device.WaitForNextFrame();
         }
         const double now = device.Seconds();
@@ -138,17 +138,33 @@ void Engine::RunFrame() {
 const device::DrawList& Engine::Draw() {
     // Again, for what end-of-frame tasks and anyone since have changed.
     ArrangeNow(SceneTree::Root());
-    return Collect();
+    Collect();
+    return drawList;
 }
 
-const device::DrawList& Engine::Collect() {
+bool Engine::Show() {
+    if (!std::exchange(arrangedByStep, false)) ArrangeNow(SceneTree::Root());
+    device::Renderer& renderer = device.GetRenderer();
+    // An unchanged list may still have to be drawn: the window may have lost its picture, or a page come in.
+    return (Collect() || renderer.MustDraw(drawList)) && renderer.Present(drawList);
+}
+
+Engine::Sources Engine::CurrentSources() const {
+    return {Object::Revision(), Camera::WorldToScreen(), device.GetFonts().Generation()};
+}
+
+bool Engine::Collect() {
+    // Taken before drawing: a text that starts a new glyph page while it is drawn has the next frame drawn again.
+    const Sources sources = CurrentSources();
+    if (sources == drawnFrom) return false;
     drawList.Clear();
     for (const Placement& placement : collector.Collect()) {
         if (placement.opacity <= 0) continue;
         drawList.SetClip(placement.clip);
         placement.visual->Draw(drawList, placement);
     }
-    return drawList;
+    drawnFrom = sources;
+    return true;
 }
 
 }  // namespace gw

@@ -35,20 +35,36 @@ public:
     void Step();
     /// What the screen shows now.
     const device::DrawList& Draw();
+    /// Arranges and draws what has changed since the last frame, and presents it if it would look different. Returns
+    /// whether it did. A screen on which nothing has changed costs neither layout nor drawing.
+    bool Show();
 
     bool IsInBackground() const { return inBackground; }
     bool HasQuit() const { return quit; }
 
 private:
+    /// What a frame is drawn from. While all of it stays the same, the frame would be drawn the same.
+    struct Sources {
+        std::uint64_t revision = 0;
+        Affine camera;
+        int glyphGeneration = 0;
+
+        bool operator==(const Sources&) const = default;
+    };
+
     void Receive(const device::InputEvent& event);
     void SetBackground(bool background);
     void RunFrame();
-    /// Draws the tree as it has been arranged.
-    const device::DrawList& Collect();
+    Sources CurrentSources() const;
+    /// Draws the tree as it has been arranged, unless the list that it gave last time is still right. Returns whether
+    /// it drew.
+    bool Collect();
 
     device::Device& device;
     VisualCollector collector;
     device::DrawList drawList;
+    /// What `drawList` was drawn from, if it was.
+    std::optional<Sources> drawnFrom;
     int openingReminder = 0;
     bool inBackground = false;
     bool quitRequested = false;

@@ -40,6 +40,12 @@ inline float AngleOf(Vec2 vector) {
     return std::atan2(vector.y, vector.x) / Radians(1);
 }
 
+/// The same vector with one axis, 0 for x or 1 for y, set to a value.
+inline Vec2 WithAxis(Vec2 vector, int axis, float value) {
+    vector[axis] = value;
+    return vector;
+}
+
 /// At most `step` closer to `to`, landing on it exactly.
 inline Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {
     const float distance = glm::distance(from, to);
@@ -60,6 +66,7 @@ struct Affine {
     Vec2 Point(Vec2 point) const { return origin + Vector(point); }
     Vec2 Vector(Vec2 vector) const { return x * vector.x + y * vector.y; }
     /// `inner` first, then this.
+    bool operator==(const Affine&) const = default;
     Affine operator*(const Affine& inner) const { return {Vector(inner.x), Vector(inner.y), Point(inner.origin)}; }
     /// True when a scale of zero has flattened the space.
     bool IsFlat() const { return x.x * y.y == x.y * y.x; }

@@ -38,7 +38,7 @@ void ChatBoxObj::OnUpdate() {
 
 bool ChatBoxObj::IsAtEnd() const {
     const Object* content = list->Content();
-    return content->Size().y - content->position.y - GetObject()->Size().y < followDistance;
+    return content->Size().y - content->Position().y - GetObject()->Size().y < followDistance;
 }
 
 void ChatBoxObj::CreateMessage(ChatLine line) {
@@ -50,8 +50,8 @@ void ChatBoxObj::CreateMessage(ChatLine line) {
 
 void ChatBoxObj::RemoveOldestMessage() {
     // What the player is reading stays where it is.
-    float& scrolled = list->Content()->position.y;
-    scrolled = std::max(0.0f, scrolled - views.front()->GetObject()->Size().y);
+    Object* content = list->Content();
+    content->SetPositionY(std::max(0.0f, content->Position().y - views.front()->GetObject()->Size().y));
     pool.Release(views.front());
     views.pop_front();
 }

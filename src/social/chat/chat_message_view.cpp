@@ -36,9 +36,9 @@ void ChatMessageView::Show(ChatLine shown, ChatMessageView* above) {
     const bool isOwn = line.senderId == CloudManager::UserId();
     const bool continuesRun = above && above->line.senderId == line.senderId;
     if (above) {
-        spacing->sizeDelta.y = continuesRun ? sameSenderMessDistance : diffSenderMessDistance;
+        spacing->SetSizeDelta({spacing->SizeDelta().x, continuesRun ? sameSenderMessDistance : diffSenderMessDistance});
     } else {
-        spacing->sizeDelta.y = nameHeigh;
+        spacing->SetSizeDelta({spacing->SizeDelta().x, nameHeigh});
     }
     spacing->SetActive(above || !isOwn);
     ownSide->SetActive(isOwn);
@@ -48,7 +48,7 @@ void ChatMessageView::Show(ChatLine shown, ChatMessageView* above) {
     senderName->SetActive(!isOwn && !continuesRun);
     senderName->Get<Text>()->SetText(line.senderName);
     ava->SetActive(true);
-    ava->Get<Button>()->picture = LoadSource::Avatar(line.avaId);
+    ava->Get<Button>()->SetPicture(LoadSource::Avatar(line.avaId));
     if (continuesRun) above->ava->SetActive(false);
 }
 
@@ -57,7 +57,7 @@ void ChatMessageView::ShowContent(Object* side) const {
     side->Find("bubble")->SetActive(!isSticker);
     side->Find("sticker")->SetActive(isSticker);
     if (isSticker) {
-        side->Find<Image>("sticker")->picture = StickerPicture(line.sticker);
+        side->Find<Image>("sticker")->SetPicture(StickerPicture(line.sticker));
     } else {
         side->Find<Text>("contentText")->SetText(line.content);
     }

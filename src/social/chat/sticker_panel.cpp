@@ -63,12 +63,12 @@ void StickerPanel::ShowPage(int page) {
     NoticeEffectManager::SetSquareEffect(pageButtons->Child(page), {}, false);
     for (int other = 0; other < Sticker::pageCount; ++other) {
         Object* button = pageButtons->Child(other);
-        button->Get<Button>()->color.a = other == page ? selectedAlpha : 0;
-        button->Find<Image>("icon")->color.a = IsOwned(other) ? 1 : lockedAlpha;
+        button->Get<Button>()->SetAlpha(other == page ? selectedAlpha : 0);
+        button->Find<Image>("icon")->SetAlpha(IsOwned(other) ? 1 : lockedAlpha);
         button->Find("lock")->SetActive(!IsOwned(other));
     }
     for (int index = 0; index < Sticker::perPage; ++index) {
-        stickerButtons->Child(index)->Get<Button>()->picture = StickerPicture({page, index});
+        stickerButtons->Child(index)->Get<Button>()->SetPicture(StickerPicture({page, index}));
     }
 }
 

@@ -100,7 +100,9 @@ void ChangeUserNameDialog::Complain(const std::string& key) {
 }
 
 void ChangeUserNameDialog::SetBusy(bool busy) {
-    nameInputField->interactable = freeBtn->interactable = diamondBtn->interactable = !busy;
+    nameInputField->interactable = !busy;
+    freeBtn->SetInteractable(!busy);
+    diamondBtn->SetInteractable(!busy);
 }
 
 void ChangeUserNameDialog::DropCheck() {

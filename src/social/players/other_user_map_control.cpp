@@ -53,7 +53,7 @@ void OtherUserMapControl::OnMapDataReady(const PlayerProfileData& profile, const
 
 void OtherUserMapControl::InitDataPlayer(const PlayerProfileData& profile) {
     Find("host")->SetActive(true);
-    Find<Image>("host/avaImage")->picture = LoadSource::Avatar(profile.avaId);
+    Find<Image>("host/avaImage")->SetPicture(LoadSource::Avatar(profile.avaId));
     Find<Text>("host/nameText")->SetText(profile.playerName);
     Find<Text>("host/levelText")->SetText(fmt::format("Lv.{}", profile.levelPlayer + 1));
 }

@@ -24,16 +24,16 @@ Button* ProfileView::RankIcon(int order) const {
 }
 
 void ProfileView::Show(const PlayerProfileData& profile) {
-    Find<Image>("avaImage")->picture = LoadSource::Avatar(profile.avaId);
+    Find<Image>("avaImage")->SetPicture(LoadSource::Avatar(profile.avaId));
     SetLines(profile.playerName, std::to_string(profile.levelPlayer + 1), profile.guideName);
     SetRecord(profile.recordRanks);
-    Find("records")->opacity = 1;
+    Find("records")->SetOpacity(1);
 }
 
 void ProfileView::ShowBlank() {
-    Find<Image>("avaImage")->picture = {};
+    Find<Image>("avaImage")->SetPicture(Picture());
     SetLines("", "", "");
-    Find("records")->opacity = 0;
+    Find("records")->SetOpacity(0);
 }
 
 void ProfileView::SetLines(std::string_view name, std::string level, std::string guild) {
@@ -49,8 +49,8 @@ void ProfileView::SetRecord(const std::array<int, recordCount>& ranks) {
     std::ranges::stable_sort(orders, std::greater(), [&](int order) { return ranks[order]; });
     for (const int order : orders) {
         Button* icon = RankIcon(order);
-        icon->picture = LoadSource::RecordRankImage(ranks[order]);
-        icon->color.a = ranks[order] < 0 ? noRankAlpha : 1;
+        icon->SetPicture(LoadSource::RecordRankImage(ranks[order]));
+        icon->SetAlpha(ranks[order] < 0 ? noRankAlpha : 1);
         recordObjs[order]->SetAsLastSibling();
     }
 }

@@ -99,7 +99,7 @@ void UserProfileDialog::ShowProfile() {
 void UserProfileDialog::ChangeUserAvaDisplay() {
     ShowProfile();
     if (!UserManager::Instance) return;
-    UserManager::Instance->userAva->picture = LoadSource::Avatar(UserAssetManager::Instance->data->avaId);
+    UserManager::Instance->userAva->SetPicture(LoadSource::Avatar(UserAssetManager::Instance->data->avaId));
 }
 
 void UserProfileDialog::OnChangeRecordRank(int order) {
@@ -124,7 +124,7 @@ void UserProfileDialog::OfferReward(int order) {
 void UserProfileDialog::UpdateRankIcon(int order) {
     const int count = notiControl.GetChildValue(std::to_string(order));
     Object* icon = view->RankIcon(order)->GetObject();
-    icon->takesInput = count > 0;
+    icon->SetTakesInput(count > 0);
     if (count == 0) return NoticeEffectManager::SetOffNoticeNumberIcon(icon);
     NoticeEffectManager::SetNoticeNumberIcon(icon, count, false);
 }

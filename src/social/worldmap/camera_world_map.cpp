@@ -13,13 +13,13 @@ constexpr float stillSeconds = 0.2f;
 
 void CameraWorldMap::OnCreate() {
     CameraController::OnCreate();
-    LoadSceneManager::BeforeExitScene.Subscribe(this, [this] { worldMapCamPos = GetObject()->position; });
+    LoadSceneManager::BeforeExitScene.Subscribe(this, [this] { worldMapCamPos = GetObject()->Position(); });
     Input::OnMapBeginDrag.Subscribe(this, &CameraWorldMap::StartDrag);
 }
 
 void CameraWorldMap::OnStart() {
     SetMapPosition(worldMapCamPos);
-    WorldMapControl::OnCheckNearObj.Raise(GetObject()->position);
+    WorldMapControl::OnCheckNearObj.Raise(GetObject()->Position());
 }
 
 void CameraWorldMap::StartDrag() {
@@ -28,9 +28,9 @@ void CameraWorldMap::StartDrag() {
 
 Task CameraWorldMap::CheckStopMoveCamera() {
     for (;;) {
-        const Vec2 before = GetObject()->position;
+        const Vec2 before = GetObject()->Position();
         co_await Seconds(stillSeconds);
-        if (GetObject()->position != before) continue;
+        if (GetObject()->Position() != before) continue;
         WorldMapControl::OnCheckNearObj.Raise(before);
         // A finger that only pauses may drag on.
         if (!Input::IsPressed()) co_return;

@@ -36,7 +36,7 @@ void ObjectOnWorldMap::OnCreate() {
 }
 
 void ObjectOnWorldMap::ActionOnCheckObj(Vec2 cameraPosition) {
-    const Vec2 distance = glm::abs(cameraPosition - GetObject()->position);
+    const Vec2 distance = glm::abs(cameraPosition - GetObject()->Position());
     if (distance.x < reach.x && distance.y < reach.y) SetupObject();
 }
 
@@ -101,8 +101,8 @@ bool ZombieWorldMap::Load() {
     const int level = LevelRound();
     const int bossId = GameData().listRoundData[level].bossData.id;
     Find<Sprite>("building")->SetPicture(fmt::format("world/camp/{}", orderNumber % campsPerLevel));
-    Find<Text>("levelText")->color = BattleDataManager::IsAvailableAttack(level) ? openCampColor : closedCampColor;
-    animated->flipX = orderNumber % 2 == 1;
+    Find<Text>("levelText")->SetColor(BattleDataManager::IsAvailableAttack(level) ? openCampColor : closedCampColor);
+    animated->SetFlipX(orderNumber % 2 == 1);
     Reveal(BaseZombiesStats::ShownName(bossId), level, fmt::format("camp_zombies/{}/idle", bossId));
     return true;
 }

@@ -28,8 +28,8 @@ void WorldGround::Lay(const WorldPlan& plan) {
         const Vec2 centre = corner + (Vec2(i % tilesPerSide, i / tilesPerSide) + 0.5f) * WorldPlan::tileSize;
         const std::string picture = fmt::format("world/terrain/{}", Scatter(i, terrainCount));
         Object* terrain = CityMap::AddSprite(tile, picture, centre)->GetObject();
-        terrain->order = terrainOrder;
-        terrain->scale = Vec2(terrainScale);
+        terrain->SetOrder(terrainOrder);
+        terrain->SetScale(Vec2(terrainScale));
     }
     for (const auto& [picture, position] : plan.features) CityMap::AddSprite(Tile(TileAt(position)), picture, position);
     Camera::Instance->Find<TouchCamera>("")->bounds = plan.Bounds();

@@ -82,14 +82,14 @@ void UICanvas1WorldMap::OnTimeEnergyChange(int seconds) {
 void UICanvas1WorldMap::SetEnergyTurbo(bool on) {
     Tween::KillAll(energyTurbo);
     Tween::KillAll(turboIcon);
-    energyTurbo->color.a = 0;
+    energyTurbo->SetAlpha(0);
     turboIcon->SetActive(on);
     if (on) return TurboIconAnim();
     TweenManager::BlinkImage(energyTurbo);
 }
 
 void UICanvas1WorldMap::TurboIconAnim() {
-    turboIcon->position.y = -turboRise;
+    turboIcon->SetPositionY(-turboRise);
     TweenManager::TweenMoveAnchorTimeY(turboIcon, turboRise, turboRiseSeconds).OnComplete([this] { TurboIconAnim(); });
 }
 

@@ -17,8 +17,8 @@ constexpr float objectHoleLift = 150;
 bool IsInFrontOf(const Object* object, int order) {
     std::optional<int> own;
     for (; object; object = object->Parent()) {
-        if (!own) own = object->order;
-        if (object->isScreen) return own > order;
+        if (!own) own = object->GetOrder();
+        if (object->IsScreen()) return own > order;
     }
     return false;
 }
@@ -35,10 +35,10 @@ void FocusPanelManager::SetFocusDarkPanel(Vec2 pos, Vec2 vtNeo, float height, fl
     Object* hole = Instance->focusPanel;
     Tween::KillAll(hole);
     hole->SetAnchor(vtNeo);
-    hole->position = pos;
-    hole->SetSize(Vec2{width, height} / hole->scale);
-    hole->opacity = 0;
-    hole->takesInput = true;
+    hole->SetPosition(pos);
+    hole->SetSize(Vec2{width, height} / hole->Scale());
+    hole->SetOpacity(0);
+    hole->SetTakesInput(true);
     hole->SetActive(true);
     TweenManager::TweenOpacity(hole, 1, fadeSeconds).OnComplete(std::move(onDone));
 }
@@ -47,7 +47,7 @@ void FocusPanelManager::SetOffFocusDarkPanel(Action onDone) {
     if (!IsShown()) return;
     Object* hole = Instance->focusPanel;
     Tween::KillAll(hole);
-    hole->takesInput = false;
+    hole->SetTakesInput(false);
     TweenManager::TweenOpacity(hole, 0, fadeSeconds).OnComplete([hole, onDone] {
         hole->SetActive(false);
         Call(onDone);
@@ -64,7 +64,7 @@ void FocusPanelManager::SetFocusObject(Vec2 focusedObjPos, Action onDone, int de
 
 void FocusPanelManager::OnPress(const Object* pressed) {
     // A fade-out that is under way keeps its callback.
-    if (focusPanel->takesInput && !IsInFrontOf(pressed, GetObject()->order.value_or(0))) SetOffFocusDarkPanel();
+    if (focusPanel->TakesInput() && !IsInFrontOf(pressed, GetObject()->GetOrder().value_or(0))) SetOffFocusDarkPanel();
 }
 
 void FocusPanelManager::HideAtOnce() {

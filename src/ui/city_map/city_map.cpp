@@ -10,7 +10,7 @@ namespace gw {
 namespace {
 
 Object* Stand(Object* object, Vec2 position) {
-    object->position = position;
+    object->SetPosition(position);
     Master::SortOnMap(object);
     return object;
 }
@@ -31,7 +31,8 @@ void CityMap::OnCreate() {
     const CityPlan& plan = CityPlan::Get();
     Object* ground = Find("ground");
     Object* props = Find("props");
-    for (const auto& tile : plan.ground) AddSprite(ground, tile.picture, tile.position)->GetObject()->order.reset();
+    for (const auto& tile : plan.ground)
+        AddSprite(ground, tile.picture, tile.position)->GetObject()->SetOrder(std::nullopt);
     for (const auto& prop : plan.props) AddSprite(props, prop.picture, prop.position);
     Camera::Instance->Find<TouchCamera>("")->bounds = {plan.camera.min, plan.camera.max};
 }

@@ -52,7 +52,7 @@ void CityLife::OnCreate() {
 
 Task SoliderEnvir::RunSolider() {
     const CityPlan::March& march = CityPlan::Get().soldier;
-    image->GetObject()->position = march.from;
+    image->GetObject()->SetPosition(march.from);
     for (;;) {
         Animate("city/soldier_right");
         co_await MoveTo(march.to, marchVelocity);
@@ -62,7 +62,7 @@ Task SoliderEnvir::RunSolider() {
 }
 
 void ZombieEnvironment::Face(bool isRight, bool isUp) {
-    image->flipX = isRight;
+    image->SetFlipX(isRight);
     facesUp = isUp;
 }
 
@@ -83,12 +83,12 @@ Task ZombieEnvironment::AnimBreak() {
 }
 
 Task ZombieEnvironment::PlayAnimWalk() {
-    const Vec2 startPos = GetObject()->position;
+    const Vec2 startPos = GetObject()->Position();
     for (;;) {
         Vec2 target = startPos;
         target.x += Random::Range(-strayDistance, strayDistance);
         target.y += Random::Range(-strayDistance, strayDistance);
-        Face(target.x >= GetObject()->position.x, target.y > GetObject()->position.y);
+        Face(target.x >= GetObject()->Position().x, target.y > GetObject()->Position().y);
         Animate(FramesOf("walk"), walkFps);
         co_await MoveTo(target, shuffleVelocity);
         StopAnimation();
@@ -101,7 +101,7 @@ Task ZombieEnvironment::PlayAnimWalk() {
 }
 
 Task SandController::AnimFade() {
-    image->color.a = 0;
+    image->SetAlpha(0);
     co_await RealSeconds(1);
     for (;;) {
         Rise();
@@ -114,10 +114,10 @@ Task SandController::AnimFade() {
 void SandController::Rise() {
     Object* wisp = image->GetObject();
     Tween::KillAll(wisp);
-    image->picture = Master::RandomInList(LoadFrames("city/sand"));
-    image->flipX = TossCoin();
-    wisp->position.x = static_cast<float>(Random::Range(0, horizontalLimit));
-    wisp->scale = risingShape * sandScale;
+    image->SetPicture(Master::RandomInList(LoadFrames("city/sand")));
+    image->SetFlipX(TossCoin());
+    wisp->SetPositionX(static_cast<float>(Random::Range(0, horizontalLimit)));
+    wisp->SetScale(risingShape * sandScale);
     MoveTo({-horizontalLimit, 0}, sandVelocity);
     TweenManager::TweenScale(wisp, settlingShape * sandScale, sandGrowSeconds);
 }

@@ -21,9 +21,9 @@ void Decoration::Animate(std::string_view frames, float fps) {
 
 Tween Decoration::MoveTo(Vec2 to, float velocity) {
     Object* body = image->GetObject();
-    const Vec2 from = body->position;
+    const Vec2 from = body->Position();
     const auto place = [body, from, to](float progress) {
-        body->position = glm::mix(from, to, progress);
+        body->SetPosition(glm::mix(from, to, progress));
         Master::SortOnMap(body);
     };
     return Tween::Start(body, glm::distance(from, to) / velocity, Clock::Real, place).SetEase(Ease::Linear);

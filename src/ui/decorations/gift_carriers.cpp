@@ -26,7 +26,7 @@ Task TrainEnvir::Run() {
     MapGift* gift = Find<MapGift>("trainGift");
     for (;;) {
         image->SetActive(false);
-        image->GetObject()->position = track.start;
+        image->GetObject()->SetPosition(track.start);
         co_await RealSeconds(timeWait);
         image->SetActive(true);
         co_await Drive(track.stop, Ease::OutQuad);
@@ -51,7 +51,7 @@ Task HelicopterEnvir::RunHelicopterEnvir() {
         co_await RealSeconds(flightGapSeconds);
         if (isGiftLying) continue;
 
-        image->GetObject()->position = flight.start;
+        image->GetObject()->SetPosition(flight.start);
         image->SetActive(true);
         Animate("city/helicopter_in");
         co_await MoveTo(flight.stop, helicopterVelocity).SetEase(Ease::OutSine);

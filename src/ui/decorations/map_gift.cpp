@@ -21,7 +21,7 @@ void MapGift::OnCreate() {
 }
 
 void MapGift::Leave(Vec2 place) {
-    GetObject()->position = place;
+    GetObject()->SetPosition(place);
     SetActive(true);
     StartTask(Hop());
 }

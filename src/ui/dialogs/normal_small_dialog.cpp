@@ -40,7 +40,7 @@ void NormalSmallDialog::SetupDialog() {
     buttonRow->SetActive(false);
     for (Button* button : buttonRow->GetAll<Button>()) {
         button->SetActive(false);
-        button->interactable = true;
+        button->SetInteractable(true);
         button->OnClick.Clear();
     }
 }
@@ -51,7 +51,7 @@ void NormalSmallDialog::ShowMessage(const TextData& title, const TextData& conte
 }
 
 void NormalSmallDialog::ShowMainButton(ButtonSkin skin, const std::string& label) {
-    mainBtn->picture = LoadSource::BtnImage(skin);
+    mainBtn->SetPicture(LoadSource::BtnImage(skin));
     ShowButton(mainBtn, label);
 }
 

@@ -26,7 +26,7 @@ Task LightUI::Move() {
         strip->SetActive(false);
         co_await RealSeconds(cycleTime);
         const float reach = GetObject()->Size().x / 2 + strip->Size().x;
-        strip->position.x = -reach;
+        strip->SetPositionX(-reach);
         strip->SetActive(true);
         co_await TweenManager::TweenMoveAnchorVelocityX(strip, reach, velocity * sweepSpeedUp);
     }

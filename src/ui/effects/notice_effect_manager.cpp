@@ -40,17 +40,17 @@ constexpr float titleSweepSeconds = 0.3f;
 constexpr float titleSeconds = 3.5f;
 
 void Stretch(Object* effect, Vec2 margin) {
-    if (effect) effect->sizeDelta = margin;
+    if (effect) effect->SetSizeDelta(margin);
 }
 
 void Place(Object* effect, Vec2 pos, Vec2 anchor) {
     if (!effect) return;
     effect->SetAnchor(anchor);
-    effect->position = pos;
+    effect->SetPosition(pos);
 }
 
 void Bob(Object* finger, Vec2 from = fingerFar, Vec2 to = fingerNear) {
-    finger->position = from;
+    finger->SetPosition(from);
     TweenMoveAnchorTime(finger, to, timeMovePointer).OnComplete([=] { Bob(finger, to, from); });
 }
 
@@ -133,7 +133,7 @@ void NoticeEffectManager::SetHighlight(Object* parent, Vec2 margin, bool isBlink
     Object* effect = Instance->SetupEffect(highLightBox, parent, isDestroyOnLoad);
     if (!effect) return;
     Stretch(effect, margin);
-    effect->Get<Image>()->color.a = 1;
+    effect->Get<Image>()->SetAlpha(1);
     if (isBlink) BlinkImage(effect->Get<Image>());
 }
 
@@ -182,14 +182,14 @@ void NoticeEffectManager::SetFlashHighlight(Object* parent, Vec2 margin) {
     Object* effect = Instance->TakeEffect(highLightBox, parent);
     Stretch(effect, margin);
     Image* frame = effect->Get<Image>();
-    frame->color.a = 0;
+    frame->SetAlpha(0);
     TweenChangeAlpha(frame, 1, flashInSeconds).OnComplete([frame] { TweenChangeAlpha(frame, 0, flashOutSeconds); });
     Instance->ReleaseAfter(flashInSeconds + flashOutSeconds, highLightBox, effect);
 }
 
 void NoticeEffectManager::SetupFlashBuildUp(Object* parent, Vec2 pos) {
     Object* effect = Instance->TakeEffect(buildUp, parent);
-    effect->position = pos;
+    effect->SetPosition(pos);
     Instance->StartTask(Instance->PlayOnce(buildUp, effect, "attention/build_up", buildUpFps));
 }
 
@@ -209,9 +209,9 @@ Task NoticeEffectManager::PlayOnce(NoticeType type, Handle<Object> effect, std::
 void NoticeEffectManager::SetTitleEffect(Object* parent) {
     Object* effect = Instance->TakeEffect(titleEffect, parent);
     Object* glint = effect->Find("glint");
-    glint->position = effect->Find("from")->position;
-    glint->opacity = 1;
-    TweenMoveAnchorTime(glint, effect->Find("to")->position, titleSweepSeconds);
+    glint->SetPosition(effect->Find("from")->Position());
+    glint->SetOpacity(1);
+    TweenMoveAnchorTime(glint, effect->Find("to")->Position(), titleSweepSeconds);
     TweenOpacity(glint, 0, titleSweepSeconds).SetEase(Ease::InCirc);
     Instance->ReleaseAfter(titleSeconds, titleEffect, effect);
 }
@@ -220,12 +220,12 @@ void NoticeEffectManager::SetTipText(Object* parent, Vec2 pos, const TextData& t
     if (!Instance->CheckNoticeCondition(isDestroyOnLoad)) return;
     Object* tip = Instance->TakeEffect(tipText, parent);
     tip->Find<ChangeTextLanguageControl>("tipText")->SetText(text);
-    tip->position = pos;
-    tip->pivot = {0, isUp ? 1 : 0};
+    tip->SetPosition(pos);
+    tip->SetPivot({0, isUp ? 1 : 0});
     Object* bubble = tip->Find("bubble");
-    bubble->position.y = isUp ? tipBubbleShift : -tipBubbleShift;
-    bubble->scale.y = isUp ? -1 : 1;
-    tip->scale = {0, 0};
+    bubble->SetPositionY(isUp ? tipBubbleShift : -tipBubbleShift);
+    bubble->SetScale({bubble->Scale().x, isUp ? -1.0f : 1.0f});
+    tip->SetScale({0, 0});
     TweenScale(tip, 1, tipOpenSeconds);
     Instance->ReleaseAfter(tipSeconds, tipText, tip);
 }

@@ -17,7 +17,7 @@ Task RunPictureAnim::RunAnim() {
     for (;;) {
         target->SetEnabled(true);
         for (const Picture frame : listSprite) {
-            target->picture = frame;
+            target->SetPicture(frame);
             co_await RealSeconds(1 / fps);
         }
         if (timeEachAnim <= 0) continue;

@@ -9,9 +9,9 @@ namespace gw {
 inline void SlideIn(Object* part, Vec2 offset) {
     constexpr float seconds = 0.5f;
     Tween::KillAll(part);
-    part->nudge = offset;
+    part->SetNudge(offset);
     Tween::Start(part, seconds, Clock::Real, [part, offset](float progress) {
-        part->nudge = offset * (1 - progress);
+        part->SetNudge(offset * (1 - progress));
     }).SetEase(Ease::OutBack);
 }
 

@@ -48,7 +48,7 @@ void FastMenu::OnClickCloseListBtn() {
 
 void FastMenu::SetOpen(bool open) {
     isOpen = open;
-    catchArea->takesInput = open;
+    catchArea->SetTakesInput(open);
     Tween::KillAll(catchArea);
     TweenManager::TweenOpacity(catchArea, open ? 1 : 0, dimSeconds);
     StartTask(MoveButtons(open));

@@ -12,7 +12,7 @@ void HudSlide::Configure(const Attributes& attributes) {
 }
 
 void HudSlide::OnCreate() {
-    shownPos = GetObject()->position;
+    shownPos = GetObject()->Position();
     FullSizePanelManager::AnimShowAllUI.Subscribe(this, &HudSlide::AnimShowUI);
     FullSizePanelManager::DisplayAllUI.Subscribe(this, &HudSlide::DisplayUI);
 }
@@ -24,7 +24,7 @@ void HudSlide::AnimShowUI() {
 
 void HudSlide::DisplayUI(bool shown) {
     Tween::KillAll(GetObject());
-    GetObject()->position = shown ? shownPos : hiddenPos;
+    GetObject()->SetPosition(shown ? shownPos : hiddenPos);
 }
 
 }  // namespace gw

@@ -52,7 +52,7 @@ Task InformationControl::SpinGoldIcon() {
     const Frames& frames = LoadFrames("attention/gold_spin");
     for (;;) {
         co_await Master::PlayAnimationTime(icon, frames, spinSeconds);
-        icon->picture = frames.front();
+        icon->SetPicture(frames.front());
         co_await RealSeconds(spinPeriodSeconds - spinSeconds);
     }
 }

@@ -55,7 +55,7 @@ void QuickChatTicker::TakeUnseen() {
     shown.swap(unseen);
     unseen.reset();
     SetRuns(*shown);
-    quickChatText->color.a = 0;
+    quickChatText->SetAlpha(0);
 }
 
 Task QuickChatTicker::ShowNewMess() {

@@ -69,7 +69,7 @@ void TechInforBoard::SlideTo(float x, float velocity) {
 
 void TechInforBoard::SetArrow() {
     iconTechBoard->SetActive(!isOpenTechInforBoard);
-    arrow->rotation = isOpenTechInforBoard ? 0 : -180;
+    arrow->SetRotation(isOpenTechInforBoard ? 0 : -180);
 }
 
 void TechInforBoard::AnimShowUI() {
@@ -79,7 +79,7 @@ void TechInforBoard::AnimShowUI() {
 
 void TechInforBoard::DisplayUI(bool shown) {
     if (isOpenTechInforBoard) return SetActive(false);
-    GetObject()->position.x = shown ? collapsedX : hiddenX;
+    GetObject()->SetPositionX(shown ? collapsedX : hiddenX);
 }
 
 }  // namespace gw

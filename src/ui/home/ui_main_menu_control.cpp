@@ -95,7 +95,7 @@ void UIMainMenuControl::HoldHints(bool held) {
 
 void UIMainMenuControl::SetAutoCollect(bool on) {
     isAutoCollect = on;
-    autoCollectBtn->interactable = !on;
+    autoCollectBtn->SetInteractable(!on);
     autoCollectBtn->Find<Image>("icon")->SetPicture(on ? "ui/icon/auto_collect" : "ui/icon/auto_collect_off");
     autoCollectBtn->Find("caption")->SetActive(!on);
     autoCollectText->SetActive(on);

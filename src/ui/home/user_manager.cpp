@@ -43,7 +43,7 @@ void UserManager::OnCreate() {
 void UserManager::OnStart() {
     UpdateUserLevel();
     levelProcessImage->SetFillAmount(UserAssetManager::ExpRate());
-    userAva->picture = LoadSource::Avatar(UserAssetManager::Instance->data->avaId);
+    userAva->SetPicture(LoadSource::Avatar(UserAssetManager::Instance->data->avaId));
 }
 
 void UserManager::UpdateUserLevel() {
@@ -70,7 +70,7 @@ void UserManager::OnDoneGetMoneyEffect(const Number& amount) {
 
 Task UserManager::PopTag() {
     Tween::KillAll(addedMoneyBg);
-    addedMoneyBg->scale.y = 0;
+    addedMoneyBg->SetScale({addedMoneyBg->Scale().x, 0});
     co_await TweenManager::TweenScaleY(addedMoneyBg, 1, tagMoveSeconds);
     co_await RealSeconds(tagShownSeconds);
     TweenManager::TweenScaleY(addedMoneyBg, 0, tagMoveSeconds);

@@ -24,8 +24,7 @@ void SwipingManager::OnCreate() {
     currentPageObj = Find("dots");
     for (Object* page : strip->Children()) {
         const auto index = static_cast<float>(page->SiblingIndex());
-        page->anchorMin = {index, 0};
-        page->anchorMax = {index + 1, 1};
+        page->SetAnchors({index, 0}, {index + 1, 1});
         Instantiate("ui/page_dot", currentPageObj);
     }
     Find<Button>("nextBtn")->SetOnClick(this, [this] { MovePage(true); });
@@ -35,7 +34,7 @@ void SwipingManager::OnCreate() {
 void SwipingManager::SetupPage(int pageNumber) {
     currentPage = pageNumber;
     Tween::KillAll(strip);
-    strip->position.x = PanelLocation();
+    strip->SetPositionX(PanelLocation());
     SetColorCurrentPage();
 }
 
@@ -52,8 +51,8 @@ void SwipingManager::OnDrag(const PointerEvent& event) {
     const float difference = Difference(event);
     const float slack = Width() * percentThreshold;
     Tween::KillAll(strip);
-    strip->position.x =
-        PanelLocation() - (CanTurn(difference > 0) ? difference : std::clamp(difference, -slack, slack));
+    strip->SetPositionX(PanelLocation() -
+                        (CanTurn(difference > 0) ? difference : std::clamp(difference, -slack, slack)));
 }
 
 void SwipingManager::OnEndDrag(const PointerEvent& event) {
@@ -63,13 +62,13 @@ void SwipingManager::OnEndDrag(const PointerEvent& event) {
 
 void SwipingManager::SetColorCurrentPage() {
     for (Object* dot : currentPageObj->Children()) {
-        dot->Get<Image>()->color = NamedColor(dot->SiblingIndex() + 1 == currentPage ? "gold" : "grey");
+        dot->Get<Image>()->SetColor(NamedColor(dot->SiblingIndex() + 1 == currentPage ? "gold" : "grey"));
     }
 }
 
 void SwipingManager::SmoothMove() {
-    const auto slide = [this, from = strip->position.x, to = PanelLocation()](float t) {
-        strip->position.x = std::lerp(from, to, glm::smoothstep(0.0f, 1.0f, t));
+    const auto slide = [this, from = strip->Position().x, to = PanelLocation()](float t) {
+        strip->SetPositionX(std::lerp(from, to, glm::smoothstep(0.0f, 1.0f, t)));
     };
     Tween::KillAll(strip);
     Tween::Start(strip, easingSeconds, Clock::Game, slide).SetEase(Ease::Linear);

@@ -51,19 +51,19 @@ void NoticeText::OnCreate() {
     constructCompletionBg = Find("constructCompletionBg");
     imageBg = Find("imageBg");
     sunshine = Find<Visual>("sunshine");
-    homeY = textBg->position.y;
+    homeY = textBg->Position().y;
 }
 
 void NoticeText::OnUpdate() {
     if (!textBg->IsActiveSelf()) return;
-    textBg->position.y = homeY;
+    textBg->SetPositionY(homeY);
     const DialogBase* dialog = Dialog::TopDialog();
     if (!dialog || !dialog->IsShown() || !dialog->titleDialog) return;
     const Object& stage = *dialog->panel->Parent();
     const BannerPlace::Span banner = RestingSpan(*textBg, *textBg->Parent());
     const BannerPlace place{(banner.low + banner.high) / 2, RestingSpan(*dialog->panel, stage),
                             RestingSpan(*dialog->titleDialog, stage)};
-    textBg->position.y += place.Middle(banner.high - banner.low) - place.home;
+    textBg->SetPositionY(textBg->Position().y + place.Middle(banner.high - banner.low) - place.home);
 }
 
 void NoticeText::ShowFlashText(std::string category, std::string key, std::vector<std::string> listSt) {
@@ -82,8 +82,8 @@ void NoticeText::ShowFlashText(std::string st) {
 // Each step starts in the frame in which the one before ends, so the banner keeps its times to the frame.
 void NoticeText::RunText(const std::string& st) {
     text->SetText(st);
-    text->visibleCharacters = 0;
-    textBg->opacity = 0;
+    text->SetVisibleCharacters(0);
+    textBg->SetOpacity(0);
     textBg->SetActive(true);
     textBg->SetAsLastSibling();
     TweenManager::TweenOpacity(textBg, 1, fadeSeconds).OnComplete(Guard([this, st] {
@@ -128,9 +128,9 @@ void NoticeText::ShowCompleteConstruct() {
 Task NoticeText::RunCompleteConstruct() {
     constructCompletionBg->SetActive(true);
     constructCompletionBg->SetAsLastSibling();
-    imageBg->scale.y = 0;
+    imageBg->SetScale({imageBg->Scale().x, 0});
     TweenManager::TweenScaleY(imageBg, 1, fadeSeconds);
-    sunshine->color.a = 1;
+    sunshine->SetAlpha(1);
     TweenManager::ScaleBlinkEffect(sunshine->GetObject());
     co_await RealSeconds(holdSeconds);
     TweenManager::TweenScaleY(imageBg, 0, fadeSeconds);

@@ -40,8 +40,8 @@ Task ExplosiveObjectsEffect::ParticleFly(std::shared_ptr<Flight> flight) {
     const Burst& burst = flight->burst;
     Image* icon = particlePool.Take(GetObject());
     Object* particle = icon->GetObject();
-    icon->picture = burst.spriteParticle;
-    particle->position = burst.startPos;
+    icon->SetPicture(burst.spriteParticle);
+    particle->SetPosition(burst.startPos);
 
     const Rect& spread = burst.spread;
     const Vec2 direction =
@@ -49,13 +49,13 @@ Task ExplosiveObjectsEffect::ParticleFly(std::shared_ptr<Flight> flight) {
     for (FrameTimer age(lifeTime, Clock::Real);;) {
         co_await NextFrame();
         age.Advance();
-        const Vec2 toMagnet = burst.magnetPos - particle->position;
+        const Vec2 toMagnet = burst.magnetPos - particle->Position();
         const float pull = gravity * GravityOverLifetime(age.Progress());
         // One that would overshoot has arrived, or it could circle the target for ever.
         if (glm::length(toMagnet) <= std::max(minDistance, pull)) break;
         const Vec2 step = direction * speed * SpeedOverLifetime(age.Progress()) + UnitOrUp(toMagnet) * pull;
-        particle->position += step;
-        particle->rotation += std::abs(AngleOf({step.y, step.x}));
+        particle->SetPosition(particle->Position() + step);
+        particle->SetRotation(particle->Rotation() + std::abs(AngleOf({step.y, step.x})));
     }
 
     particlePool.Release(icon);

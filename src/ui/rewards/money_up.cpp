@@ -58,15 +58,15 @@ void MoneyUp::ShowResources(ResourceType resourceType, const Number& amount) {
 
 void MoneyUp::AnimText(Picture icon, const std::string& amount, Color color) {
     Component* item = texts.Take(GetObject());
-    item->Find<Image>("icon")->picture = icon;
+    item->Find<Image>("icon")->SetPicture(icon);
     Text* label = item->Find<Text>("label");
     label->SetText(amount);
-    label->color = color;
-    label->outlineColor = OutlineFor(color);
+    label->SetColor(color);
+    label->SetOutlineColor(OutlineFor(color));
 
     Object* object = item->GetObject();
-    object->position = {0, 0};
-    object->opacity = 1;
+    object->SetPosition({0, 0});
+    object->SetOpacity(1);
     TweenManager::TweenOpacity(object, 0, timeAnimText).SetEase(Ease::InCirc);
     TweenManager::TweenMoveAnchorTimeY(object, rise, timeAnimText).OnComplete([this, item] { texts.Release(item); });
 }

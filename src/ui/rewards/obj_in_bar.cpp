@@ -56,7 +56,7 @@ void ObjInBar::OnLostCurrency(const Currency& currency) {
 
 void ObjInBar::ShowAddedMoney(const Number& amount, bool isPositive) {
     addedMoneyText->SetText((isPositive ? "+" : "-") + amount.DisplayNumber());
-    addedMoneyText->color = NamedColor(isPositive ? "green" : "red");
+    addedMoneyText->SetColor(NamedColor(isPositive ? "green" : "red"));
     addedMoneyText->SetActive(true);
     Tween::KillAll(addedMoneyText);
     Tween::Delay(addedMoneyText, addedMoneySeconds, Clock::Real, [this] { addedMoneyText->SetActive(false); });

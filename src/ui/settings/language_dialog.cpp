@@ -43,7 +43,7 @@ void LanguageGrid::AddLanguageBtn(std::size_t index) {
     auto* button = Instantiate<Button>("settings/language_button", GetObject());
     button->GetObject()->name = LanguageManager::listLanguage[index];
     button->Find<Text>("label")->SetText(LanguageManager::listRealName[index]);
-    if (!IsAvailable(index)) button->picture = button->disabledPicture;
+    if (!IsAvailable(index)) button->SetPicture(button->disabledPicture);
     button->SetOnClick(this, [index] { Choose(index); });
 }
 

@@ -56,7 +56,7 @@ void SettingDialog::BindControls() {
 void SettingDialog::SetupDialog() {
     musicSlider->SetValueWithoutNotify(PlayerPrefsManager::MusicVol());
     soundSlider->SetValueWithoutNotify(PlayerPrefsManager::SoundVol());
-    aboutUsBtn->interactable = !GameController::aboutUs.empty();
+    aboutUsBtn->SetInteractable(!GameController::aboutUs.empty());
     Find<ChangeTextLanguageControl>("versionLabel")->SetText({"settings", "version", {std::string(appVersion)}});
 }
 

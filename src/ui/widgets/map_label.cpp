@@ -48,14 +48,14 @@ void HudShelter::OnDisable() {
 
 bool MapLabel::KeepWithinEdges() {
     Object& label = *GetObject();
-    label.nudge = {0, 0};
+    label.SetNudge({0, 0});
     const Vec2 middle = label.ScreenPosition();
     if (!Rect{{0, 0}, screenSize}.Contains(middle)) return false;
     if (!label.Parent()) return true;
     const Rect rect = ScreenRect(label);
     const Vec2 margin{sideMargin, sideMargin};
     const Vec2 shift = glm::max(margin - rect.min, Vec2{0, 0}) - glm::max(rect.max - screenSize + margin, Vec2{0, 0});
-    if (shift != Vec2{0, 0}) label.nudge = label.Parent()->ToScreen().Inverse().Vector(shift);
+    if (shift != Vec2{0, 0}) label.SetNudge(label.Parent()->ToScreen().Inverse().Vector(shift));
     return true;
 }
 
@@ -77,11 +77,12 @@ void MapBubble::SetHidden(bool hidden) {
     if (hidden == isHidden) return;
     isHidden = hidden;
     Object& object = *GetObject();
-    object.opacity = hidden ? 0 : 1;
+    object.SetOpacity(hidden ? 0 : 1);
     if (hidden) {
-        tookInput = std::exchange(object.takesInput, false);
+        tookInput = object.TakesInput();
+        object.SetTakesInput(false);
     } else {
-        object.takesInput = tookInput;
+        object.SetTakesInput(tookInput);
     }
 }
 

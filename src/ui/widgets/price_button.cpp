@@ -8,7 +8,7 @@ namespace gw {
 
 void PriceButton::SetPrice(const Currency& value) {
     price = value;
-    Find<Image>("icon")->picture = LoadSource::SmallIconCurrency(price.type);
+    Find<Image>("icon")->SetPicture(LoadSource::SmallIconCurrency(price.type));
     Find<Text>("amount")->SetText(price.amount.DisplayNumber());
 }
 
@@ -18,7 +18,7 @@ bool PriceButton::CanPay() const {
 
 void PriceButton::Draw(device::DrawList& list, const Placement& placement) {
     if (CanPay()) return Button::Draw(list, placement);
-    Paint(list, placement, disabledPicture, placement.rect, color);
+    Paint(list, placement, disabledPicture, placement.rect, GetColor());
 }
 
 }  // namespace gw

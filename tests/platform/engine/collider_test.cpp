@@ -55,12 +55,23 @@ TEST_F(Triggers, AContactEntersStaysAndExits) {
     Add(R"(collider="box" tag="Wall")");
     Object* walker = Watched(R"(collider="circle" pos="3 0")")->GetObject();
     EXPECT_THAT(NextFrame(), IsEmpty());
-    walker->position.x = 0.9f;
+    walker->SetPositionX(0.9f);
     EXPECT_THAT(NextFrame(), ElementsAre("enter Wall"));
     EXPECT_THAT(NextFrame(), ElementsAre("stay Wall"));
-    walker->position.x = -3;
+    walker->SetPositionX(-3);
     EXPECT_THAT(NextFrame(), ElementsAre("exit Wall"));
     EXPECT_THAT(NextFrame(), IsEmpty());
+}
+
+TEST_F(Triggers, AContactStaysWhileNothingMovesAndEndsWhenAShapeShrinks) {
+    Add(R"(collider="box" tag="Wall")");
+    Collider* walker = Watched(R"(collider="circle" pos="0.9 0")");
+    EXPECT_THAT(NextFrame(), ElementsAre("enter Wall"));
+    for (int i = 0; i < 3; ++i) EXPECT_THAT(NextFrame(), ElementsAre("stay Wall"));
+    walker->SetRadius(0.3f);
+    EXPECT_THAT(NextFrame(), ElementsAre("exit Wall"));
+    walker->SetRadius(0.5f);
+    EXPECT_THAT(NextFrame(), ElementsAre("enter Wall"));
 }
 
 TEST_F(Triggers, DisablingForgetsContactsEvenWithinOneFrame) {

@@ -41,7 +41,7 @@ TEST_F(PointerTest, APressKeepsItsTargetButIsNoTapOnceThatIsCovered) {
     root->Find("cover")->SetActive(true);
     Send(InputType::PointerUp, onWidget);
     EXPECT_EQ(TakeLog(), "widget-up ");
-    root->Find("cover")->takesInput = false;
+    root->Find("cover")->SetTakesInput(false);
     Tap(onWidget);
     EXPECT_EQ(TakeLog(), "widget-up widget-tap ");
 }

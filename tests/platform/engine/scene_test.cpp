@@ -121,7 +121,7 @@ TEST_F(SceneTest, PositionsConvertBetweenTheWorldAndACanvas) {
     EXPECT_EQ(pin->ScreenPosition(), Vec2(121, 2104));
     EXPECT_LT(glm::distance(pin->WorldPosition(), Vec2(-2, 14)), 0.001f);
     pin->SetWorldPosition({3, 4});
-    EXPECT_LT(glm::distance(pin->position, Vec2(600, -1100)), 0.01f);
+    EXPECT_LT(glm::distance(pin->Position(), Vec2(600, -1100)), 0.01f);
 }
 
 TEST_F(SceneTest, VisualsAreDrawnByLayerThenOrderThenTree) {

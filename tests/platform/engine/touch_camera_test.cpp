@@ -27,23 +27,23 @@ TEST_F(MapCamera, TheMapFollowsAHeldPointerAndStaysWhenItRestsBeforeRelease) {
     RunFrames(30);
     Send(InputType::PointerUp, end);
     RunFrames(60);
-    EXPECT_NEAR(object->position.x, 5, 0.01f);
-    EXPECT_EQ(object->position.y, 0);
+    EXPECT_NEAR(object->Position().x, 5, 0.01f);
+    EXPECT_EQ(object->Position().y, 0);
 }
 
 TEST_F(MapCamera, AFlickGlidesUntilItDiesAwayOrIsCaught) {
     Drag(start, end);
     RunFrames(180);
-    const float rest = object->position.x;
+    const float rest = object->Position().x;
     EXPECT_GT(rest, 8);
     RunFrames(10);
-    EXPECT_EQ(object->position.x, rest);
+    EXPECT_EQ(object->Position().x, rest);
 
     Drag(start, end);
     Send(InputType::PointerDown, start);
-    const Vec2 caught = object->position;
+    const Vec2 caught = object->Position();
     RunFrames(10);
-    EXPECT_EQ(object->position, caught);
+    EXPECT_EQ(object->Position(), caught);
 }
 
 TEST_F(MapCamera, ZoomKeepsThePointUnderThePointerAndItsLimits) {
@@ -60,12 +60,12 @@ TEST_F(MapCamera, ZoomKeepsThePointUnderThePointerAndItsLimits) {
 TEST_F(MapCamera, TheViewStaysOnTheMapWhoeverMovesIt) {
     for (int i = 0; i < 5; ++i) Drag({600, 2000}, {600, 200});
     EXPECT_NEAR(Camera::View().max.y, 20, 0.001f);
-    object->position = {-99, 0};
+    object->SetPosition({-99, 0});
     RunFrames();
     EXPECT_NEAR(Camera::View().min.x, -40, 0.001f);
     camera->size = 30;
     touch->ResetBounds();
-    EXPECT_EQ(object->position.y, 0);
+    EXPECT_EQ(object->Position().y, 0);
 }
 
 TEST_F(MapCamera, ALockedCameraNeitherMovesNorSavesUpADrag) {
@@ -76,7 +76,7 @@ TEST_F(MapCamera, ALockedCameraNeitherMovesNorSavesUpADrag) {
     TouchCamera::ignoreAllTouches = true;
     Drag(start, end);
     Wheel(start, 0.5f);
-    EXPECT_EQ(object->position, Vec2(0, 0));
+    EXPECT_EQ(object->Position(), Vec2(0, 0));
     EXPECT_EQ(camera->size, 10);
 
     // A scripted move that a scene switch cuts short must not freeze the next scene.

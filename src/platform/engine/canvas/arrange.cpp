@@ -15,7 +15,7 @@ bool IsPlacedByGroup(const Object& object) {
 }
 
 bool IsAnchoredApart(const Object& object, int axis) {
-    return object.anchorMin[axis] != object.anchorMax[axis];
+    return object.AnchorMin()[axis] != object.AnchorMax()[axis];
 }
 
 float Limit(const Sizer& sizer, int axis, float length) {
@@ -46,6 +46,15 @@ class SizedObjects {
 public:
     /// Arranges a root's tree as `ArrangeBranch` does.
     void Arrange(Object& root) {
+        // A tree that has not changed since a pass that changed nothing is arranged already.
+        if (&root == knownRoot && Object::Revision() == arrangedRevision) return;
+        const std::uint64_t before = Object::Revision();
+        ArrangeAll(root);
+        arrangedRevision = before;
+    }
+
+private:
+    void ArrangeAll(Object& root) {
         if (&root != knownRoot || Object::ShapeRevision() != revision) Refresh(root);
         for (Object* object : objects) {
             ArrangeOne(*object);
@@ -54,7 +63,6 @@ public:
         }
     }
 
-private:
     void Refresh(Object& root) {
         objects.clear();
         Gather(root);
@@ -69,7 +77,10 @@ private:
 
     std::vector<Object*> objects;
     const Object* knownRoot = nullptr;
+    /// The shape that `objects` was gathered from.
     std::uint64_t revision = 0;
+    /// What the tree was when the last pass began.
+    std::uint64_t arrangedRevision = 0;
 };
 
 }  // namespace
@@ -82,17 +93,17 @@ void Sizer::ReadSizeLimits(const Attributes& attributes) {
 }
 
 bool IsOpen(const Object& object, int axis) {
-    return IsAnchoredApart(object, axis) || object.sizeDelta[axis] == object.flow.lentSize[axis];
+    return IsAnchoredApart(object, axis) || object.SizeDelta()[axis] == object.flow.lentSize[axis];
 }
 
 float WantedWidth(const Object& object) {
-    if (!IsOpen(object, 0)) return object.sizeDelta.x;
+    if (!IsOpen(object, 0)) return object.SizeDelta().x;
     const Sizer* sizer = object.GetSizer();
     return sizer ? Limit(*sizer, 0, sizer->ContentWidth()) : 0;
 }
 
 float WantedHeight(const Object& object, float width) {
-    if (!IsOpen(object, 1)) return object.sizeDelta.y;
+    if (!IsOpen(object, 1)) return object.SizeDelta().y;
     const Sizer* sizer = object.GetSizer();
     return sizer ? Limit(*sizer, 1, sizer->ContentHeight(width)) : 0;
 }
@@ -100,8 +111,9 @@ float WantedHeight(const Object& object, float width) {
 void FitToContent(Object& object) {
     if (!object.GetSizer() || IsPlacedByGroup(object)) return;
     const auto fits = [&](int axis) { return !IsAnchoredApart(object, axis) && IsOpen(object, axis); };
-    if (fits(0)) object.sizeDelta.x = object.flow.lentSize.x = WantedWidth(object);
-    if (fits(1)) object.sizeDelta.y = object.flow.lentSize.y = WantedHeight(object, object.Size().x);
+    if (fits(0)) object.SetSizeDelta({object.flow.lentSize.x = WantedWidth(object), object.SizeDelta().y});
+    if (fits(1))
+        object.SetSizeDelta({object.SizeDelta().x, object.flow.lentSize.y = WantedHeight(object, object.Size().x)});
 }
 
 void ArrangeNow(Object* object) {

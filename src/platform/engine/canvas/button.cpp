@@ -17,17 +17,17 @@ void Button::Configure(const Attributes& attributes) {
 }
 
 void Button::Draw(device::DrawList& list, const Placement& placement) {
-    const Picture shown = !interactable && disabledPicture ? disabledPicture : picture;
+    const Picture shown = !interactable && disabledPicture ? disabledPicture : GetPicture();
     const Color tint = !interactable && !disabledPicture ? disabledTint : pressed ? pressedTint : Color{};
     Rect rect = placement.rect;
     // A nine-slice is squashed onto its base; any other picture goes down whole.
-    if (shown && !shown->middle.IsEmpty()) rect.min -= GetObject()->nudge;
-    Paint(list, placement, shown, rect, color * tint, FillAmount());
+    if (shown && !shown->middle.IsEmpty()) rect.min -= GetObject()->Nudge();
+    Paint(list, placement, shown, rect, GetColor() * tint, FillAmount());
 }
 
 bool Button::HitTest(Vec2 point, const Rect& rect) const {
     // Sinking must not take it out from under the finger.
-    point += GetObject()->nudge;
+    point += GetObject()->Nudge();
     return hitAlpha > 0 ? Image::HitTest(point, rect) : blocks && IsWithinReach(point, rect);
 }
 
@@ -36,8 +36,12 @@ void Button::OnPointerClick(const PointerEvent&) {
 }
 
 void Button::SetPressed(bool value) {
-    pressed = value;
-    GetObject()->nudge = {0, pressed ? -sink : 0};
+    GetObject()->Change(pressed, value);
+    GetObject()->SetNudge({0, pressed ? -sink : 0});
+}
+
+void Button::SetInteractable(bool value) {
+    GetObject()->Change(interactable, value);
 }
 
 }  // namespace gw

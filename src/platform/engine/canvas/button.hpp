@@ -11,7 +11,8 @@ public:
     Event<> OnClick;
 
     /// `interactable`: when false it is greyed, and swallows taps without a click.
-    bool interactable = true;
+    bool IsInteractable() const { return interactable; }
+    void SetInteractable(bool value);
     /// `disabled-picture`: shown while it is not interactable. Without one the picture is dimmed.
     Picture disabledPicture;
     /// `sink`: how far it goes down while pressed.
@@ -43,6 +44,7 @@ private:
     void SetPressed(bool value);
 
     bool pressed = false;
+    bool interactable = true;
 };
 
 }  // namespace gw

@@ -123,11 +123,11 @@ void Image::OnCreate() {
 }
 
 void Image::SetFillAmount(float amount) {
-    fillAmount = amount > 0 ? std::min(amount, 1.0f) : 0;
+    GetObject()->Change(fillAmount, amount > 0 ? std::min(amount, 1.0f) : 0);
 }
 
 void Image::Draw(device::DrawList& list, const Placement& placement) {
-    Paint(list, placement, picture, placement.rect, color, fillAmount);
+    Paint(list, placement, GetPicture(), placement.rect, GetColor(), fillAmount);
 }
 
 void Image::Paint(device::DrawList& list, const Placement& placement, Picture shown, const Rect& rect, Color tint,
@@ -135,7 +135,7 @@ void Image::Paint(device::DrawList& list, const Placement& placement, Picture sh
     if ((!shown && !solid) || rect.IsEmpty() || amount <= 0 || tint.a <= 0) return;
     if (placement.clip && !placement.clip->Overlaps(placement.toScreen.Bounds(rect))) return;
 
-    const Painter painter{list, placement, shown, tint, blend};
+    const Painter painter{list, placement, shown, tint, GetBlend()};
     const Rect frame = Frame(shown, rect);
     const Rect part = FilledPart(frame, fill, amount);
     if (amount < 1 && (fill == Fill::Clockwise || fill == Fill::CounterClockwise)) {
@@ -157,9 +157,9 @@ Rect Image::Frame(Picture shown, const Rect& rect) const {
 
 bool Image::HitTest(Vec2 point, const Rect& rect) const {
     if (!blocks || rect.IsEmpty() || !rect.Contains(point)) return false;
-    if (hitAlpha <= 0 || !picture) return true;
-    const Rect frame = Frame(picture, rect);
-    return picture.AlphaAt((point - frame.min) / frame.Size() * picture->size) >= hitAlpha;
+    if (hitAlpha <= 0 || !GetPicture()) return true;
+    const Rect frame = Frame(GetPicture(), rect);
+    return GetPicture().AlphaAt((point - frame.min) / frame.Size() * GetPicture()->size) >= hitAlpha;
 }
 
 bool Image::IsWithinReach(Vec2 point, const Rect& rect) {
@@ -167,18 +167,19 @@ bool Image::IsWithinReach(Vec2 point, const Rect& rect) {
 }
 
 float Image::ContentWidth() const {
-    if (!picture) return 0;
-    const bool followsHeight = KeepsAspect(picture) && !IsOpen(*GetObject(), 1);
-    return followsHeight ? GetObject()->sizeDelta.y * picture->size.x / picture->size.y : picture->size.x;
+    if (!GetPicture()) return 0;
+    const bool followsHeight = KeepsAspect(GetPicture()) && !IsOpen(*GetObject(), 1);
+    return followsHeight ? GetObject()->SizeDelta().y * GetPicture()->size.x / GetPicture()->size.y
+                         : GetPicture()->size.x;
 }
 
 float Image::ContentHeight(float width) const {
-    if (!picture) return 0;
-    return KeepsAspect(picture) ? width * picture->size.y / picture->size.x : picture->size.y;
+    if (!GetPicture()) return 0;
+    return KeepsAspect(GetPicture()) ? width * GetPicture()->size.y / GetPicture()->size.x : GetPicture()->size.y;
 }
 
 Sizer::Flex Image::GetFlex() const {
-    return KeepsAspect(picture) ? Flex::Rigid : Flex::Stretchy;
+    return KeepsAspect(GetPicture()) ? Flex::Rigid : Flex::Stretchy;
 }
 
 }  // namespace gw

@@ -31,15 +31,22 @@ void InputField::OnCreate() {
     caret = Find("caret");
 
     // The text is as long as it needs to be, and slides behind its parent's clip.
-    typed->format.wrap = multiline;
-    typed->format.shrink = false;
-    typed->format.align = TextFormat::Align::Start;
+    TextFormat format = typed->Format();
+    format.wrap = multiline;
+    format.shrink = false;
+    format.align = TextFormat::Align::Start;
+    typed->SetFormat(format);
     Object& line = *typed->GetObject();
-    line.anchorMin = line.pivot = {0, multiline ? 1 : 0.5f};
-    line.anchorMax = multiline ? Vec2{1, 1} : line.anchorMin;
-    line.sizeDelta = {0, 0};
+    line.SetPivot({0, multiline ? 1 : 0.5f});
+    line.SetAnchors(line.Pivot(), multiline ? Vec2{1, 1} : line.Pivot());
+    line.SetSizeDelta({0, 0});
     line.flow.lentSize = {0, 0};
-    if (multiline) Find<Text>("placeholder")->format.verticalAlign = TextFormat::Align::Start;
+    if (multiline) {
+        Text* placeholderText = Find<Text>("placeholder");
+        TextFormat placed = placeholderText->Format();
+        placed.verticalAlign = TextFormat::Align::Start;
+        placeholderText->SetFormat(placed);
+    }
     ShowCharacters();
 
     Input::OnTyping.Subscribe(this, &InputField::Type);
@@ -149,7 +156,7 @@ void InputField::ShowCharacters() {
 
 Vec2 InputField::CaretPoint(Vec2 pen) const {
     const Rect rect = typed->GetObject()->LocalRect();
-    const float capHeight = Engine::GetDevice().GetFonts().CapHeight() * typed->format.fontSize;
+    const float capHeight = Engine::GetDevice().GetFonts().CapHeight() * typed->Format().fontSize;
     return Vec2{rect.min.x, rect.max.y + capHeight / 2} + pen;
 }
 
@@ -157,9 +164,9 @@ void InputField::Arrange() {
     if (!typed) return;
     Object& line = *typed->GetObject();
     FitToContent(line);
-    caret->opacity = IsFocused() && std::fmod(Time::RealSeconds() - caretMovedAt, blinkSeconds) < blinkSeconds / 2;
+    caret->SetOpacity(IsFocused() && std::fmod(Time::RealSeconds() - caretMovedAt, blinkSeconds) < blinkSeconds / 2);
     if (!IsFocused()) {
-        line.position = {0, 0};
+        line.SetPosition({0, 0});
         return;
     }
 
@@ -174,8 +181,8 @@ void InputField::Arrange() {
     // Slides as little as brings the caret into view, and never so far that room is left unused.
     const Vec2 overflow = glm::max(line.Size() + Vec2{margin.x, 0} - window.Size(), 0.0f);
     line.SetLocalPosition(heldInWindow() - point);
-    line.position = multiline ? Vec2{0, std::clamp(line.position.y, 0.0f, overflow.y)}
-                              : Vec2{std::clamp(line.position.x, -overflow.x, 0.0f), 0};
+    line.SetPosition(multiline ? Vec2{0, std::clamp(line.Position().y, 0.0f, overflow.y)}
+                               : Vec2{std::clamp(line.Position().x, -overflow.x, 0.0f), 0});
     caret->SetLocalPosition(heldInWindow());
 }
 

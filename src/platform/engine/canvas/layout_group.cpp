@@ -46,14 +46,14 @@ float LayoutGroup::Across(const Item& item, int axis, float wanted, float room) 
     const Object& child = *item.object;
     if (!IsOpen(child, axis)) return wanted;
     const Sizer* sizer = child.GetSizer();
-    const bool asksToStretch = child.anchorMin[axis] != child.anchorMax[axis] || !sizer;
-    const bool follows = align == Align::Stretch && child.anchorMin[axis] == 0.5f && FlexOf(child) != Flex::Rigid;
+    const bool asksToStretch = child.AnchorMin()[axis] != child.AnchorMax()[axis] || !sizer;
+    const bool follows = align == Align::Stretch && child.AnchorMin()[axis] == 0.5f && FlexOf(child) != Flex::Rigid;
     if (asksToStretch || follows) return std::clamp(room, 0.0f, sizer ? sizer->maxSize[axis] : unlimited);
     return CanSqueeze(child, axis) ? std::min(wanted, std::max(room, 0.0f)) : wanted;
 }
 
 float LayoutGroup::AlignShare(const Item& item, int axis) const {
-    const float anchor = (item.object->anchorMin[axis] + item.object->anchorMax[axis]) / 2;
+    const float anchor = (item.object->AnchorMin()[axis] + item.object->AnchorMax()[axis]) / 2;
     if (anchor != 0.5f) return axis == 0 ? anchor : 1 - anchor;
     return align == Align::Start ? 0 : align == Align::End ? 1 : 0.5f;
 }
@@ -64,14 +64,14 @@ float LayoutGroup::JustifyShare() const {
 
 void LayoutGroup::Place(const Item& item, Vec2 distance, Vec2 groupSize) const {
     Object& child = *item.object;
-    const Vec2 span = (child.anchorMax - child.anchorMin) * groupSize;
+    const Vec2 span = (child.AnchorMax() - child.AnchorMin()) * groupSize;
     for (int axis : {0, 1}) {
         const bool open = IsOpen(child, axis);
-        child.sizeDelta[axis] = item.size[axis] - span[axis];
-        if (open) child.flow.lentSize[axis] = child.sizeDelta[axis];
+        child.SetSizeDelta(WithAxis(child.SizeDelta(), axis, item.size[axis] - span[axis]));
+        if (open) child.flow.lentSize[axis] = child.SizeDelta()[axis];
     }
     const Vec2 bottomLeft{padding.left + distance.x, groupSize.y - padding.top - distance.y - item.size.y};
-    child.position = bottomLeft + child.pivot * (item.size - span) - child.anchorMin * groupSize;
+    child.SetPosition(bottomLeft + child.Pivot() * (item.size - span) - child.AnchorMin() * groupSize);
 }
 
 float LineGroup::ContentWidth() const {

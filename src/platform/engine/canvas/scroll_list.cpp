@@ -30,7 +30,7 @@ float Approach(float from, float to, float share) {
 void ScrollList::Configure(const Attributes& attributes) {
     fit = Fit::Stretch;
     Image::Configure(attributes);
-    GetObject()->clips = true;
+    GetObject()->SetClips(true);
     attributes.Read("axis", axis, {{"horizontal", 0}, {"vertical", 1}});
     attributes.Read("interactable", interactable);
     attributes.Read("thumb-picture", thumbPicture);
@@ -39,17 +39,16 @@ void ScrollList::Configure(const Attributes& attributes) {
 void ScrollList::OnCreate() {
     Object& list = *GetObject();
     content = list.ChildCount() > 0 ? list.Child(0) : list.AddChild();
-    content->anchorMin = axis == 0 ? Vec2{0, 0} : Vec2{0, 1};
-    content->anchorMax = axis == 0 ? Vec2{0, 1} : Vec2{1, 1};
-    content->pivot = (content->anchorMin + content->anchorMax) / 2.0f;
-    content->position = {0, 0};
-    content->sizeDelta[1 - axis] = 0;
+    content->SetAnchors(axis == 0 ? Vec2{0, 0} : Vec2{0, 1}, axis == 0 ? Vec2{0, 1} : Vec2{1, 1});
+    content->SetPivot((content->AnchorMin() + content->AnchorMax()) / 2.0f);
+    content->SetPosition({0, 0});
+    content->SetSizeDelta(WithAxis(content->SizeDelta(), 1 - axis, 0));
     Image::OnCreate();
 
     if (!thumbPicture) return;
     thumb = list.AddChild();
-    thumb->sizeDelta = {thumbWidth, thumbWidth};
-    thumb->Add<Image>()->picture = thumbPicture;
+    thumb->SetSizeDelta({thumbWidth, thumbWidth});
+    thumb->Add<Image>()->SetPicture(thumbPicture);
 }
 
 float ScrollList::ContentWidth() const {
@@ -65,12 +64,13 @@ void ScrollList::Arrange() {
     FitToContent(*content);
     const float window = GetObject()->Size()[axis];
     const float hidden = MaxOffset();
-    thumb->opacity = hidden > snapDistance;
+    thumb->SetOpacity(hidden > snapDistance);
     if (hidden <= 0) return;
     const float share = NormalizedPosition();
-    thumb->pivot = axis == 0 ? Vec2{share, 0} : Vec2{1, 1 - share};
-    thumb->SetAnchor(thumb->pivot);
-    thumb->sizeDelta[axis] = std::max(shortestThumb, window * window / (window + hidden));
+    thumb->SetPivot(axis == 0 ? Vec2{share, 0} : Vec2{1, 1 - share});
+    thumb->SetAnchor(thumb->Pivot());
+    thumb->SetSizeDelta(
+        WithAxis(thumb->SizeDelta(), axis, std::max(shortestThumb, window * window / (window + hidden))));
 }
 
 float ScrollList::NormalizedPosition() const {
@@ -156,7 +156,7 @@ bool ScrollList::OnWheel(float notches) {
 
 void ScrollList::SetOffset(float offset) {
     if (offset == Offset()) return;
-    content->position[axis] = offset * Forward();
+    content->SetPosition(WithAxis(content->Position(), axis, offset * Forward()));
     OnScrolled.Raise(NormalizedPosition());
 }
 

@@ -52,7 +52,7 @@ private:
 
     /// Which way the content moves along the axis as the offset grows.
     float Forward() const { return axis == 0 ? -1 : 1; }
-    float Offset() const { return content->position[axis] * Forward(); }
+    float Offset() const { return content->Position()[axis] * Forward(); }
     void SetOffset(float offset);
     float MaxOffset() const;
     float WithinEnds(float offset) const { return std::clamp(offset, 0.0f, MaxOffset()); }

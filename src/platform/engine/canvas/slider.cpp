@@ -34,21 +34,25 @@ void Slider::SetValue(float wanted) {
 
 void Slider::SetValueWithoutNotify(float wanted) {
     if (wholeNumbers) wanted = std::round(wanted);
-    value = wanted > min ? std::min(wanted, max) : min;
+    GetObject()->Change(value, wanted > min ? std::min(wanted, max) : min);
+}
+
+void Slider::SetInteractable(bool value) {
+    GetObject()->Change(interactable, value);
 }
 
 void Slider::SetRange(float low, float high) {
-    min = low;
-    max = std::max(low, high);
+    GetObject()->Change(min, low);
+    GetObject()->Change(max, std::max(low, high));
     SetValue(value);
 }
 
 void Slider::Draw(device::DrawList& list, const Placement& placement) {
-    const Color tint = interactable ? color : color * disabledTint;
+    const Color tint = interactable ? GetColor() : GetColor() * disabledTint;
     const float share = max > min ? (value - min) / (max - min) : 0;
     const Rect travel = TravelOf(placement.rect);
     const Rect groove{placement.rect.min + fillInset, placement.rect.max - fillInset};
-    Paint(list, placement, picture, placement.rect, color);
+    Paint(list, placement, GetPicture(), placement.rect, GetColor());
     if (fillPicture) Paint(list, placement, fillPicture, groove, tint, share);
     if (!knobPicture) return;
     Paint(list, placement, knobPicture, Rect::Around(glm::mix(travel.min, travel.max, share), knobPicture->size), tint);

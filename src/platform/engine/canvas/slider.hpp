@@ -11,8 +11,9 @@ public:
     /// Raised by every change, from the player or from code, hidden or not.
     Event<float> OnValueChanged;
 
-    /// `interactable`
-    bool interactable = true;
+    /// `interactable`: when false it is greyed, and takes no drag.
+    bool IsInteractable() const { return interactable; }
+    void SetInteractable(bool value);
     /// `whole-numbers`
     bool wholeNumbers = false;
     Picture fillPicture;
@@ -44,6 +45,7 @@ private:
     float value = 0;
     float min = 0;
     float max = 1;
+    bool interactable = true;
 };
 
 }  // namespace gw

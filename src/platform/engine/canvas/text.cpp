@@ -71,6 +71,10 @@ void Text::SetText(std::string_view value) {
     Show(markup ? ParseMarkup(source) : std::vector<TextRun>{{source}});
 }
 
+void Text::SetFormat(const TextFormat& value) {
+    GetObject()->Change(format, value);
+}
+
 void Text::SetRuns(const std::vector<TextRun>& runs) {
     readAsMarkup.reset();
     Show(runs);
@@ -86,6 +90,7 @@ void Text::Show(const std::vector<TextRun>& runs) {
     }
     cache = {format};
     FitToContent(*GetObject());
+    GetObject()->NoteChange();
 }
 
 std::string Text::PlainText() const {
@@ -147,12 +152,12 @@ const std::vector<Text::Glyph>& Text::GlyphsFor(Vec2 box, float screenScale) con
 }
 
 void Text::Draw(device::DrawList& list, const Placement& placement) {
-    if (characters.empty() || color.a <= 0 || placement.toScreen.IsFlat()) return;
+    if (characters.empty() || GetColor().a <= 0 || placement.toScreen.IsFlat()) return;
     if (format.shrink && placement.clip && !placement.clip->Overlaps(placement.toScreen.Bounds(placement.rect))) return;
 
     Placement fromCorner = placement;
     fromCorner.toScreen.origin = placement.toScreen.Point({placement.rect.min.x, placement.rect.max.y});
-    fromCorner.opacity *= color.a;
+    fromCorner.opacity *= GetColor().a;
     std::span<const Glyph> glyphs = GlyphsFor(placement.rect.Size(), glm::length(placement.toScreen.y));
     if (visibleCharacters != allCharacters) {
         glyphs = {glyphs.begin(), std::ranges::lower_bound(glyphs, visibleCharacters, {}, &Glyph::index)};
@@ -165,7 +170,7 @@ void Text::Draw(device::DrawList& list, const Placement& placement) {
         const Color rimColor = outlineColor.WithAlpha(outlineColor.a * fromCorner.opacity);
         for (const Glyph& glyph : glyphs) add(glyph.rim, rimColor);
     }
-    for (const Glyph& glyph : glyphs) add(glyph.face, glyph.color.value_or(color.WithAlpha(1)));
+    for (const Glyph& glyph : glyphs) add(glyph.face, glyph.color.value_or(GetColor().WithAlpha(1)));
 }
 
 }  // namespace gw

@@ -21,14 +21,19 @@ class Text : public Visual, public Sizer {
 public:
     static constexpr int allCharacters = -1;
 
-    TextFormat format;
+    const TextFormat& Format() const { return format; }
+    void SetFormat(const TextFormat& value);
     /// `outline`: its thickness at the full font size. `outline-color`.
-    float outline = 0;
-    Color outlineColor{0, 0, 0, 1};
+    float Outline() const { return outline; }
+    void SetOutline(float thickness) { GetObject()->Change(outline, thickness); }
+    Color OutlineColor() const { return outlineColor; }
+    void SetOutlineColor(Color value) { GetObject()->Change(outlineColor, value); }
     /// `markup`: SetText reads "<color=#rrggbb>...</color>". Never for what a player wrote: use SetRuns.
-    bool markup = false;
+    bool IsMarkup() const { return markup; }
+    void SetMarkup(bool value) { markup = value; }
     /// For a typewriter: only this many characters are drawn, each where it will stand in the end.
-    int visibleCharacters = allCharacters;
+    int VisibleCharacters() const { return visibleCharacters; }
+    void SetVisibleCharacters(int count) { GetObject()->Change(visibleCharacters, count); }
 
     /// `text`
     void SetText(std::string_view value);
@@ -97,6 +102,11 @@ private:
     const TextLayout& LayoutIn(Vec2 box) const;
     const std::vector<Glyph>& GlyphsFor(Vec2 box, float screenScale) const;
 
+    TextFormat format;
+    float outline = 0;
+    Color outlineColor{0, 0, 0, 1};
+    bool markup = false;
+    int visibleCharacters = allCharacters;
     std::string source;
     std::u32string characters;
     std::vector<Span> spans;

@@ -14,11 +14,22 @@ void Toggle::Configure(const Attributes& attributes) {
 }
 
 void Toggle::SetOn(bool value) {
-    if (std::exchange(on, value) != value) OnValueChanged.Raise(value);
+    if (on == value) return;
+    SetOnWithoutNotify(value);
+    OnValueChanged.Raise(value);
+}
+
+void Toggle::SetOnWithoutNotify(bool value) {
+    GetObject()->Change(on, value);
+}
+
+void Toggle::SetInteractable(bool value) {
+    GetObject()->Change(interactable, value);
 }
 
 void Toggle::Draw(device::DrawList& list, const Placement& placement) {
-    Paint(list, placement, on ? onPicture : picture, placement.rect, interactable ? color : color * disabledTint);
+    Paint(list, placement, on ? onPicture : GetPicture(), placement.rect,
+          interactable ? GetColor() : GetColor() * disabledTint);
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {

@@ -11,14 +11,15 @@ public:
     /// Raised by every change, from the player or from code, hidden or not.
     Event<bool> OnValueChanged;
 
-    /// `interactable`
-    bool interactable = true;
+    /// `interactable`: when false it is greyed, and swallows taps.
+    bool IsInteractable() const { return interactable; }
+    void SetInteractable(bool value);
     Picture onPicture;
 
     /// `on`
     bool IsOn() const { return on; }
     void SetOn(bool value);
-    void SetOnWithoutNotify(bool value) { on = value; }
+    void SetOnWithoutNotify(bool value);
 
     void Draw(device::DrawList& list, const Placement& placement) override;
     bool HitTest(Vec2 point, const Rect& rect) const override { return IsWithinReach(point, rect); }
@@ -30,6 +31,7 @@ private:
     void OnPointerClick(const PointerEvent&) override;
 
     bool on = false;
+    bool interactable = true;
 };
 
 }  // namespace gw

@@ -181,8 +181,8 @@ private:
         Object& object = *parent.AddChild();
         object.source = std::exchange(outermost, nullptr)->file;
         if (element.tag == "screen") {
-            object.isScreen = true;
-            object.layer = Layer::UI;
+            object.SetScreen(true);
+            object.SetLayer(Layer::UI);
         }
         ConfigureObject(object, attributes);
         AddComponents(object, element.tag, attributes);

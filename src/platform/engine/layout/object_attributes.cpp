@@ -37,16 +37,14 @@ void ReadAnchor(Object& object, const Attributes& attributes) {
     std::string text;
     if (!attributes.Read("anchor", text)) return;
     if (const auto named = std::ranges::find(namedAnchors, text, &NamedAnchor::name); named != std::end(namedAnchors)) {
-        object.anchorMin = named->min;
-        object.anchorMax = named->max;
-        object.pivot = (named->min + named->max) / 2.0f;
+        object.SetAnchors(named->min, named->max);
+        object.SetPivot((named->min + named->max) / 2.0f);
         return;
     }
     std::vector<float> numbers;
     attributes.Read("anchor", numbers);
     if (numbers.size() != 2 && numbers.size() != 4) attributes.Reject("anchor");
-    object.anchorMin = {numbers[0], numbers[1]};
-    object.anchorMax = {numbers[numbers.size() - 2], numbers.back()};
+    object.SetAnchors({numbers[0], numbers[1]}, {numbers[numbers.size() - 2], numbers.back()});
 }
 
 /// Along a stretched axis the insets alone give the length. Along the other they move it in from its edge.
@@ -55,10 +53,19 @@ void ReadInset(Object& object, const Attributes& attributes) {
     inset.Read(attributes, "inset");
     const Vec2 low{inset.left, inset.bottom};
     const Vec2 high{inset.right, inset.top};
-    object.position += low * (1.0f - object.pivot) - high * object.pivot;
+    object.SetPosition(object.Position() + low * (1.0f - object.Pivot()) - high * object.Pivot());
     for (int axis : {0, 1}) {
-        if (object.anchorMin[axis] != object.anchorMax[axis]) object.sizeDelta[axis] = -inset.Total()[axis];
+        if (object.AnchorMin()[axis] != object.AnchorMax()[axis])
+            object.SetSizeDelta(WithAxis(object.SizeDelta(), axis, -inset.Total()[axis]));
     }
+}
+
+/// Reads an attribute over what the object holds, and writes it back through the setter.
+template <class T>
+void ReadInto(const Attributes& attributes, std::string_view name, Object& object, T (Object::*get)() const,
+              void (Object::*set)(T)) {
+    T value = (object.*get)();
+    if (attributes.Read(name, value)) (object.*set)(value);
 }
 
 }  // namespace
@@ -66,21 +73,26 @@ void ReadInset(Object& object, const Attributes& attributes) {
 void ConfigureObject(Object& object, const Attributes& attributes) {
     attributes.Read("id", object.name);
     ReadAnchor(object, attributes);
-    attributes.Read("pivot", object.pivot);
-    attributes.Read("pos", object.position);
-    attributes.Read("size", object.sizeDelta);
-    attributes.Read("width", object.sizeDelta.x);
-    attributes.Read("height", object.sizeDelta.y);
+    ReadInto(attributes, "pivot", object, &Object::Pivot, &Object::SetPivot);
+    ReadInto(attributes, "pos", object, &Object::Position, &Object::SetPosition);
+    ReadInto(attributes, "size", object, &Object::SizeDelta, &Object::SetSizeDelta);
+    Vec2 size = object.SizeDelta();
+    attributes.Read("width", size.x);
+    attributes.Read("height", size.y);
+    object.SetSizeDelta(size);
     ReadInset(object, attributes);
     attributes.Read("grow", object.flow.grow);
     attributes.Read("floats", object.flow.floats);
-    attributes.Read("scale", object.scale);
-    attributes.Read("rotation", object.rotation);
-    attributes.Read("opacity", object.opacity);
-    attributes.Read("takes-input", object.takesInput);
-    attributes.Read("clip", object.clips);
-    attributes.Read("layer", object.layer, {{"Map", Layer::Map}, {"Armies", Layer::Armies}, {"UI", Layer::UI}});
-    if (int order = 0; attributes.Read("order", order)) object.order = order;
+    ReadInto(attributes, "scale", object, &Object::Scale, &Object::SetScale);
+    ReadInto(attributes, "rotation", object, &Object::Rotation, &Object::SetRotation);
+    ReadInto(attributes, "opacity", object, &Object::Opacity, &Object::SetOpacity);
+    ReadInto(attributes, "takes-input", object, &Object::TakesInput, &Object::SetTakesInput);
+    ReadInto(attributes, "clip", object, &Object::Clips, &Object::SetClips);
+    if (std::optional<Layer> layer;
+        attributes.Read("layer", layer, {{"Map", Layer::Map}, {"Armies", Layer::Armies}, {"UI", Layer::UI}})) {
+        object.SetLayer(layer);
+    }
+    if (int order = 0; attributes.Read("order", order)) object.SetOrder(order);
     if (bool active = true; attributes.Read("active", active)) object.SetActive(active);
 }
 

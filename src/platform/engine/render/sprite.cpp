@@ -10,24 +10,28 @@ constexpr float solidAlpha = 0.6f;
 
 }  // namespace
 
+void Sprite::SetFlipX(bool value) {
+    GetObject()->Change(flipX, value);
+}
+
 Rect Sprite::Bounds() const {
-    if (!picture) return {};
-    const Vec2 low = (picture->opaque.min - picture->pivot) / pixelsPerUnit;
-    const Vec2 high = (picture->opaque.max - picture->pivot) / pixelsPerUnit;
+    if (!GetPicture()) return {};
+    const Vec2 low = (GetPicture()->opaque.min - GetPicture()->pivot) / pixelsPerUnit;
+    const Vec2 high = (GetPicture()->opaque.max - GetPicture()->pivot) / pixelsPerUnit;
     return flipX ? Rect{{-high.x, low.y}, {-low.x, high.y}} : Rect{low, high};
 }
 
 void Sprite::Draw(device::DrawList& list, const Placement& placement) {
-    if (!picture || color.a <= 0) return;
-    Rect uv = picture->uv;
+    if (!GetPicture() || GetColor().a <= 0) return;
+    Rect uv = GetPicture()->uv;
     if (flipX) std::swap(uv.min.x, uv.max.x);
-    placement.AddQuad(list, Bounds(), picture->texture, uv, color, blend);
+    placement.AddQuad(list, Bounds(), GetPicture()->texture, uv, GetColor(), GetBlend());
 }
 
 bool Sprite::HitTest(Vec2 point, const Rect&) const {
-    if (!tappable || !picture) return false;
+    if (!tappable || !GetPicture()) return false;
     if (flipX) point.x = -point.x;
-    return picture.AlphaAt(point * pixelsPerUnit + picture->pivot) > solidAlpha;
+    return GetPicture().AlphaAt(point * pixelsPerUnit + GetPicture()->pivot) > solidAlpha;
 }
 
 void Sprite::Configure(const Attributes& attributes) {

@@ -7,7 +7,9 @@ namespace gw {
 /// A picture in the world, with its pivot on the object. Tag: `sprite`.
 class Sprite : public PictureVisual {
 public:
-    bool flipX = false;
+    /// Mirrored left to right.
+    bool IsFlippedX() const { return flipX; }
+    void SetFlipX(bool value);
     /// `tappable`: its opaque pixels catch the pointer, for a handler on this object or above it.
     bool tappable = false;
 
@@ -19,6 +21,9 @@ public:
 
 protected:
     void Configure(const Attributes& attributes) override;
+
+private:
+    bool flipX = false;
 };
 
 }  // namespace gw

@@ -19,16 +19,20 @@ float VideoView::Play(std::string_view path, bool loop) {
 }
 
 void VideoView::Stop() {
+    if (video) GetObject()->NoteChange();
     video.reset();
     Engine::GetDevice().GetAudio().Stop(voice);
 }
 
 void VideoView::OnUpdate() {
-    if (video) video->Advance(Time::step);
+    if (!video) return;
+    // Each step may bring a new picture, which the frame must show.
+    video->Advance(Time::step);
+    GetObject()->NoteChange();
 }
 
 void VideoView::Draw(device::DrawList& list, const Placement& placement) {
-    if (video) placement.AddQuad(list, placement.rect, video->Texture(), {{0, 0}, video->Size()}, color);
+    if (video) placement.AddQuad(list, placement.rect, video->Texture(), {{0, 0}, video->Size()}, GetColor());
 }
 
 }  // namespace gw

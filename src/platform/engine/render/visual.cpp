@@ -22,6 +22,18 @@ bool Placement::IsHitAt(Vec2 screenPoint) const {
     return visual->HitTest(toScreen.Inverse().Point(screenPoint), rect);
 }
 
+void Visual::SetColor(Color value) {
+    GetObject()->Change(color, value);
+}
+
+void PictureVisual::SetPicture(Picture value) {
+    GetObject()->Change(picture, value);
+}
+
+void PictureVisual::SetBlend(device::Blend value) {
+    GetObject()->Change(blend, value);
+}
+
 void Visual::Configure(const Attributes& attributes) {
     attributes.Read("color", color);
 }

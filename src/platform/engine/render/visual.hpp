@@ -35,7 +35,10 @@ struct Placement {
 /// A component that is drawn, or catches the pointer, or both.
 class Visual : public Component {
 public:
-    Color color;
+    Color GetColor() const { return color; }
+    void SetColor(Color value);
+    /// Keeps the colour and changes only its alpha.
+    void SetAlpha(float alpha) { SetColor(color.WithAlpha(alpha)); }
 
     virtual void Draw(device::DrawList&, const Placement&) {}
     /// Whether it catches the pointer at a point of the object's own space.
@@ -44,19 +47,27 @@ public:
 protected:
     /// Reads `color`.
     void Configure(const Attributes& attributes) override;
+
+private:
+    Color color;
 };
 
 /// A visual that shows one picture: a sprite in the world, or an image on a canvas.
 class PictureVisual : public Visual {
 public:
-    Picture picture;
-    device::Blend blend = device::Blend::Normal;
-
-    void SetPicture(std::string_view name) { picture = Picture(name); }
+    Picture GetPicture() const { return picture; }
+    void SetPicture(Picture value);
+    void SetPicture(std::string_view name) { SetPicture(Picture(name)); }
+    device::Blend GetBlend() const { return blend; }
+    void SetBlend(device::Blend value);
 
 protected:
     /// Reads `picture` and `blend`.
     void Configure(const Attributes& attributes) override;
+
+private:
+    Picture picture;
+    device::Blend blend = device::Blend::Normal;
 };
 
 /// Lists the active visuals of the scene tree from back to front.

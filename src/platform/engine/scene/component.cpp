@@ -5,7 +5,7 @@
 namespace gw {
 
 void Component::SetEnabled(bool value) {
-    enabled = value;
+    object->Change(enabled, value);
     Refresh();
 }
 

@@ -42,33 +42,72 @@ public:
     /// The layout's `id`.
     std::string name;
 
-    /// From the anchor in the parent's rectangle to this object's pivot. Without a rectangle: the local position.
-    Vec2 position{0, 0};
-    Vec2 scale{1, 1};
-    /// Degrees, counter-clockwise.
-    float rotation = 0;
-    /// The part of the parent's rectangle that this one hangs on, as fractions from its bottom left.
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    /// The point of its own rectangle that it is placed by, and turns and scales around.
-    Vec2 pivot{0.5f, 0.5f};
-    /// Added to the span of the anchors. While they are one point, this is the size.
-    Vec2 sizeDelta{0, 0};
-    /// Added to `position`: how a pressed button sinks without disturbing a tween or a group.
-    Vec2 nudge{0, 0};
+    /// Its part in automatic layout: set as it is built, and then layout's own notes.
     Flow flow;
 
+    /// Counts every change to what the tree shows: its shape, and the fields of objects and visuals that place, colour
+    /// and fill what is drawn. While it stays the same, so does every frame of a still camera.
+    static std::uint64_t Revision() { return shapeRevision + lookRevision; }
+    /// Counts a change to what it or one of its components draws. What is hidden is not seen to change, as showing it
+    /// counts.
+    void NoteChange() const {
+        if (active) ++lookRevision;
+    }
+    /// Writes a field that it or one of its components draws, and counts the change if there is one.
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        NoteChange();
+    }
+
+    /// From the anchor in the parent's rectangle to this object's pivot. Without a rectangle: the local position.
+    Vec2 Position() const { return position; }
+    void SetPosition(Vec2 value) { Change(position, value); }
+    void SetPositionX(float x) { SetPosition({x, position.y}); }
+    void SetPositionY(float y) { SetPosition({position.x, y}); }
+    Vec2 Scale() const { return scale; }
+    void SetScale(Vec2 value) { Change(scale, value); }
+    void SetScaleY(float y) { SetScale({scale.x, y}); }
+    /// Degrees, counter-clockwise.
+    float Rotation() const { return rotation; }
+    void SetRotation(float degrees) { Change(rotation, degrees); }
+    /// The part of the parent's rectangle that this one hangs on, as fractions from its bottom left.
+    Vec2 AnchorMin() const { return anchorMin; }
+    Vec2 AnchorMax() const { return anchorMax; }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        Change(anchorMin, min);
+        Change(anchorMax, max);
+    }
+    void SetAnchor(Vec2 anchor) { SetAnchors(anchor, anchor); }
+    /// The point of its own rectangle that it is placed by, and turns and scales around.
+    Vec2 Pivot() const { return pivot; }
+    void SetPivot(Vec2 value) { Change(pivot, value); }
+    /// Added to the span of the anchors. While they are one point, this is the size.
+    Vec2 SizeDelta() const { return sizeDelta; }
+    void SetSizeDelta(Vec2 value) { Change(sizeDelta, value); }
+    void SetSizeDeltaY(float y) { SetSizeDelta({sizeDelta.x, y}); }
+    /// Added to the position: how a pressed button sinks without disturbing a tween or a group.
+    Vec2 Nudge() const { return nudge; }
+    void SetNudge(Vec2 value) { Change(nudge, value); }
+
     /// Draw order is layer, then order, then the order of the tree. What is unset is the parent's.
-    std::optional<Layer> layer;
-    std::optional<int> order;
+    std::optional<Layer> GetLayer() const { return layer; }
+    void SetLayer(std::optional<Layer> value) { Change(layer, value); }
+    std::optional<int> GetOrder() const { return order; }
+    void SetOrder(std::optional<int> value) { Change(order, value); }
     /// Multiplies the alpha of everything from here down.
-    float opacity = 1;
+    float Opacity() const { return opacity; }
+    void SetOpacity(float value) { Change(opacity, value); }
     /// False lets the pointer pass through everything from here down.
-    bool takesInput = true;
+    bool TakesInput() const { return takesInput; }
+    void SetTakesInput(bool value) { Change(takesInput, value); }
     /// True cuts drawing and taps from here down to this rectangle.
-    bool clips = false;
+    bool Clips() const { return clips; }
+    void SetClips(bool value) { Change(clips, value); }
     /// True makes this a screen canvas: it covers the screen wherever its parent and the camera are.
-    bool isScreen = false;
+    bool IsScreen() const { return isScreen; }
+    void SetScreen(bool value) { Change(isScreen, value); }
 
     /// Counts the changes to the shape of the tree: objects made, moved, reordered, shown, hidden or destroyed, and
     /// components added. A walk of the tree may be kept while it stays the same.
@@ -155,17 +194,16 @@ public:
 
     Vec2 Size() const;
     /// Sets `sizeDelta` so that the rectangle has this size.
-    void SetSize(Vec2 size) { sizeDelta += size - Size(); }
-    void SetAnchor(Vec2 anchor) { anchorMin = anchorMax = anchor; }
+    void SetSize(Vec2 size) { SetSizeDelta(sizeDelta + size - Size()); }
     /// Its rectangle in its own space, where the pivot is the origin.
     Rect LocalRect() const;
     /// Its pivot as seen from the parent's pivot.
     Vec2 LocalPosition() const;
-    void SetLocalPosition(Vec2 local) { position += local - LocalPosition(); }
+    void SetLocalPosition(Vec2 local) { SetPosition(position + local - LocalPosition()); }
 
     /// A screen canvas stands in front of the camera, so its widgets have world positions too.
     Vec2 WorldPosition() const { return ToWorld().origin; }
-    void SetWorldPosition(Vec2 world) { position = PositionAt(world); }
+    void SetWorldPosition(Vec2 world) { SetPosition(PositionAt(world)); }
     /// The `position` that would put it on a world point.
     Vec2 PositionAt(Vec2 world) const;
     /// In interface units from the screen's bottom left.
@@ -198,6 +236,22 @@ private:
     [[noreturn]] void ThrowMissing(std::string_view id, const std::type_info& type) const;
 
     static inline std::uint64_t shapeRevision = 0;
+    static inline std::uint64_t lookRevision = 0;
+
+    Vec2 position{0, 0};
+    Vec2 scale{1, 1};
+    float rotation = 0;
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeDelta{0, 0};
+    Vec2 nudge{0, 0};
+    std::optional<Layer> layer;
+    std::optional<int> order;
+    float opacity = 1;
+    bool takesInput = true;
+    bool clips = false;
+    bool isScreen = false;
 
     Sizer* sizer = nullptr;
     bool activeSelf = true;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/layout/attributes.hpp"
+#include "platform/engine/render/camera.hpp"
 
 namespace gw {
 namespace {
@@ -29,6 +30,9 @@ std::vector<Entry> entries;
 std::uint64_t lastSerial = 0;
 /// Those of the previous frame, sorted.
 std::vector<Contact> contacts;
+/// The tree's revision when `contacts` were found, and the camera, which places what stands on a screen canvas.
+std::uint64_t foundAt = 0;
+Affine foundFor;
 
 /// Sweeps from left to right, so that only neighbours are compared.
 std::vector<Contact> FindContacts() {
@@ -72,8 +76,14 @@ Shape Collider::WorldShape() const {
 }
 
 void Collider::StepAll() {
-    std::erase_if(entries, [](const Entry& entry) { return !entry.presence.IsAlive(); });
-    const std::vector<Contact> before = std::exchange(contacts, FindContacts());
+    const std::vector<Contact> before = contacts;
+    // Places and shapes are written through setters, and counted: the same count finds the same contacts.
+    const bool anyGone = std::erase_if(entries, [](const Entry& entry) { return !entry.presence.IsAlive(); }) > 0;
+    if (anyGone || Object::Revision() != foundAt || Camera::WorldToScreen() != foundFor) {
+        foundAt = Object::Revision();
+        foundFor = Camera::WorldToScreen();
+        contacts = FindContacts();
+    }
 
     auto old = before.begin();
     for (const Contact& contact : contacts) {

@@ -27,15 +27,13 @@ public:
     /// `tag`
     std::string tag;
     /// `radius`, of a circle.
-    float radius = 0.5f;
-    /// `collider-size`, of a box.
-    Vec2 size{1, 1};
-    /// `collider-offset`: its centre in the object's own space.
-    Vec2 offset{0, 0};
+    float Radius() const { return radius; }
+    void SetRadius(float value) { GetObject()->Change(radius, value); }
 
     Shape WorldShape() const;
 
-    /// Finds and reports this frame's contacts. The engine calls it.
+    /// Finds and reports this frame's contacts. The engine calls it. While nothing has moved, the contacts are those of
+    /// the frame before.
     static void StepAll();
 
 protected:
@@ -47,6 +45,11 @@ protected:
 private:
     /// Stands for one unbroken stretch of being enabled. Contacts end with it.
     std::optional<Tracked> presence;
+    float radius = 0.5f;
+    /// `collider-size`, of a box.
+    Vec2 size{1, 1};
+    /// `collider-offset`: its centre in the object's own space.
+    Vec2 offset{0, 0};
 };
 
 }  // namespace gw

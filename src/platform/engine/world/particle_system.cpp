@@ -68,9 +68,15 @@ void ParticleSystem::OnDisable() {
     Clear();
 }
 
+void ParticleSystem::Clear() {
+    if (!particles.empty()) GetObject()->NoteChange();
+    particles.clear();
+}
+
 void ParticleSystem::OnUpdate() {
     const float seconds = Time::Delta(clock);
     if (seconds <= 0 || !IsPlaying()) return;
+    GetObject()->NoteChange();
     Move(seconds);
     if (emitting) Emit(seconds);
 }
@@ -110,21 +116,21 @@ ParticleSystem::Particle ParticleSystem::MakeParticle(const Rect& area) const {
 }
 
 Color ParticleSystem::ColorAt(float progress) const {
-    const Color tint = color * Color::Lerp({}, endColor, progress);
+    const Color tint = GetColor() * Color::Lerp({}, endColor, progress);
     return tint.WithAlpha(tint.a * Ramp(progress, fadeIn) * Ramp(1 - progress, fadeOut));
 }
 
 void ParticleSystem::Draw(device::DrawList& list, const Placement& placement) {
-    if (!picture) return;
-    const Vec2 middle = picture->size / 2.0f;
-    const Rect unitWide{(picture->opaque.min - middle) / picture->size.x,
-                        (picture->opaque.max - middle) / picture->size.x};
+    if (!GetPicture()) return;
+    const Vec2 middle = GetPicture()->size / 2.0f;
+    const Rect unitWide{(GetPicture()->opaque.min - middle) / GetPicture()->size.x,
+                        (GetPicture()->opaque.max - middle) / GetPicture()->size.x};
     Placement placed = placement;
     for (const Particle& particle : particles) {
         const float progress = particle.age / particle.life;
         const Vec2 scale(particle.width * std::lerp(1.0f, endScale, progress));
         placed.toScreen = placement.toScreen * Affine::From(particle.position, particle.rotation, scale);
-        placed.AddQuad(list, unitWide, picture->texture, picture->uv, ColorAt(progress), blend);
+        placed.AddQuad(list, unitWide, GetPicture()->texture, GetPicture()->uv, ColorAt(progress), GetBlend());
     }
 }
 

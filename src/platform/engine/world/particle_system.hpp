@@ -58,7 +58,7 @@ public:
     /// Ends the emitting. The particles that are out live on.
     void Stop();
     /// Removes the particles that are out.
-    void Clear() { particles.clear(); }
+    void Clear();
     /// Whether it is emitting or any particle is still out.
     bool IsPlaying() const { return emitting || !particles.empty(); }
     std::span<const Particle> Particles() const { return particles; }

@@ -26,8 +26,8 @@ TEST_F(Groups, ARowSharesItsSpareWidthAndSkipsHiddenAndFloatingChildren) {
     EXPECT_EQ(row->Size(), Vec2(500, 120));
     EXPECT_THAT(BoxOf(row->Find("one")), ElementsAre(130, 20, 85, 80));
     EXPECT_THAT(BoxOf(row->Find("three")), ElementsAre(225, 80, 255, 20));
-    EXPECT_EQ(row->Find("float")->position, Vec2(7, 7));
-    EXPECT_EQ(row->Child(0)->scale, Vec2(3, 3));
+    EXPECT_EQ(row->Find("float")->Position(), Vec2(7, 7));
+    EXPECT_EQ(row->Child(0)->Scale(), Vec2(3, 3));
 }
 
 TEST_F(Groups, NestedGroupsFitWrappedTextInOnePassWhileHidden) {
@@ -46,8 +46,8 @@ TEST_F(Groups, NestedGroupsFitWrappedTextInOnePassWhileHidden) {
 
 TEST_F(Groups, ASizeSetFromCodeIsKept) {
     Object* column = Build(R"(<column><node size="50"/></column>)");
-    column->sizeDelta.x = 300;
-    column->Child(0)->sizeDelta.y = 70;
+    column->SetSizeDelta({300, column->SizeDelta().y});
+    column->Child(0)->SetSizeDelta({column->Child(0)->SizeDelta().x, 70});
     RunFrames();
     EXPECT_EQ(column->Size(), Vec2(300, 70));
 }
@@ -88,7 +88,7 @@ TEST_F(Groups, AGroupThatWasShownMovedOrMadeKeepsFittingItsContent) {
     for (const std::function<Object*()>& change : std::initializer_list<std::function<Object*()>>{show, move, make}) {
         Object* group = change();
         RunFrames();
-        group->Child(0)->sizeDelta.y = 70;
+        group->Child(0)->SetSizeDelta({group->Child(0)->SizeDelta().x, 70});
         RunFrames();
         EXPECT_EQ(group->Size().y, 70);
     }

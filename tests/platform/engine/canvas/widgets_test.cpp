@@ -80,7 +80,7 @@ TEST_F(Widgets, ASmallButtonIsEasyToHitAndSinksWhilePressed) {
     EXPECT_EQ(button->GetObject()->ScreenPosition(), middle);
     EXPECT_EQ(clicks, 1);
 
-    button->interactable = false;
+    button->SetInteractable(false);
     Tap(middle);
     EXPECT_EQ(clicks, 1);
     button->SetActive(false);
@@ -158,16 +158,16 @@ TEST_F(Widgets, AListIsFlungWithoutClickingAndSpringsBackFromItsEnds) {
     for (Button* row : screen->GetAll<Button>()) row->SetOnClick(row, [&] { ++clicks; });
 
     Drag(middle, middle - Vec2{0, 200});
-    EXPECT_THAT(list->Content()->position.y, testing::AllOf(testing::Lt(0), testing::Gt(-200)));
+    EXPECT_THAT(list->Content()->Position().y, testing::AllOf(testing::Lt(0), testing::Gt(-200)));
     RunFrames(120);
-    EXPECT_EQ(list->Content()->position.y, 0);
+    EXPECT_EQ(list->Content()->Position().y, 0);
 
     Drag(middle, middle + Vec2{0, 200});
     RunFrames(240);
-    const float rest = list->Content()->position.y;
+    const float rest = list->Content()->Position().y;
     EXPECT_GT(rest, 400);
     RunFrames();
-    EXPECT_EQ(list->Content()->position.y, rest);
+    EXPECT_EQ(list->Content()->Position().y, rest);
     EXPECT_EQ(clicks, 0);
     EXPECT_LT(engine.Draw().Vertices().size(), 100u);
 }
@@ -177,7 +177,7 @@ TEST_F(Widgets, AListScrollsToARowWhileHiddenAndByTheWheel) {
     screen->SetActive(false);
     list->Find("row0")->SetActive(false);
     list->ScrollToEnd();
-    EXPECT_EQ(list->Content()->position.y, 29'400);
+    EXPECT_EQ(list->Content()->Position().y, 29'400);
     list->ScrollTo(list->Find("row100"));
     screen->SetActive(true);
     EXPECT_EQ(list->Find("row100")->ScreenPosition().y, middle.y);
@@ -226,12 +226,12 @@ TEST_F(Widgets, MarkupIsReadOnlyWhereAskedFor) {
     text->SetText(marked);
     EXPECT_EQ(text->PlainText(), marked);
 
-    text->markup = true;
+    text->SetMarkup(true);
     text->SetText(marked);
     EXPECT_EQ(text->PlainText(), "ab");
     EXPECT_THAT(engine.Draw().Vertices().front().color, ElementsAre(255, 0, 0, 255));
     EXPECT_THAT(engine.Draw().Vertices().back().color, ElementsAre(255, 255, 255, 255));
-    text->visibleCharacters = 1;
+    text->SetVisibleCharacters(1);
     EXPECT_EQ(engine.Draw().Vertices().size(), 4u);
 
     text->SetText("</color><color=x><color=");
