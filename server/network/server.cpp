@@ -221,8 +221,9 @@ private:
     }
 
     void OnMessage(std::string_view message) override {
-        OnServiceThread(
-            [self = Self(), message = std::string(message)] { self->site.service->Receive(self->client, message); });
+        OnServiceThread([self = Self(), read = ReadMessage::From(message)]() mutable {
+            self->site.service->Receive(self->client, std::move(read));
+        });
     }
 
     void OnClosed(error_code) override {

@@ -100,9 +100,11 @@ bool MayWrite(std::string_view userId, PathView path, const Json& value) {
     return IsInOwnRecord(userId, path) || IsOwnRecentEntry(userId, path, value);
 }
 
-void CheckAgainstStored(std::string_view userId, PathView path, const Document& document, TreeStore& tree) {
+void CheckAgainstStored(std::string_view userId, PathView path, const Document& document, TreeStore& tree,
+                        bool isNameStored) {
     if (path[0] == recentUsersKey) Require(IsFreeRecentSlot(userId, path[1], tree), Status::Denied);
-    if (path[0] == usersKey) Require(!tree.IsNameTakenFrom(path[1], document.userName), Status::NameTaken);
+    if (path[0] == usersKey && !isNameStored)
+        Require(!tree.IsNameTakenFrom(path[1], document.userName), Status::NameTaken);
 }
 
 bool MayChatAs(std::string_view userId, std::string_view sender, TreeStore& tree) {
@@ -110,9 +112,8 @@ bool MayChatAs(std::string_view userId, std::string_view sender, TreeStore& tree
     return !tree.IsNameTakenFrom(userId, ToText(sender.substr(userId.size() + 1)));
 }
 
-bool IsFromOwningDevice(PathView path, const Document& record, TreeStore& tree) {
-    const std::string owner = tree.Read(Path{path[0], path[1], std::string(deviceKey)});
-    return owner == "null" || owner == record.device;
+bool IsFromOwningDevice(const std::optional<StoredMarks>& stored, const Document& record) {
+    return !stored || stored->device == "null" || stored->device == record.device;
 }
 
 }  // namespace gw::server

@@ -22,8 +22,10 @@ Json PublicPart(const Json& record);
 bool MayWrite(std::string_view userId, PathView path, const Json& value);
 
 /// Refuses, inside the transaction that would store it, a document that breaks a rule about what is stored: a name
-/// that another player holds, an id of the recent players in a slot that does not exist or in a second one.
-void CheckAgainstStored(std::string_view userId, PathView path, const Document& document, TreeStore& tree);
+/// that another player holds, an id of the recent players in a slot that does not exist or in a second one. A name
+/// that `isNameStored` under the same key is the player's own.
+void CheckAgainstStored(std::string_view userId, PathView path, const Document& document, TreeStore& tree,
+                        bool isNameStored = false);
 
 /// Whether a chat sender, which is the user id, "-" and a name, gives a name that no other player holds. The rest of
 /// the sender is for the chat to judge.
@@ -31,6 +33,6 @@ bool MayChatAs(std::string_view userId, std::string_view sender, TreeStore& tree
 
 /// Whether a whole record comes from the device that owns the stored one. A late upload must not evict the device
 /// that has just taken the account over.
-bool IsFromOwningDevice(PathView path, const Document& record, TreeStore& tree);
+bool IsFromOwningDevice(const std::optional<StoredMarks>& stored, const Document& record);
 
 }  // namespace gw::server

@@ -20,6 +20,21 @@ inline Frame MakeFrame(std::string text) {
     return std::make_shared<const std::string>(std::move(text));
 }
 
+/// A request as read from its text, which touches nothing of the service: the socket threads, which are many, do it
+/// for the one serving thread. For a save it is most of the work.
+struct ReadMessage {
+    /// Checks a value in normal form without building it, and keeps the rest to be parsed. Reads nothing of a text
+    /// longer than a request may be.
+    static ReadMessage From(std::string_view message);
+
+    /// Of the whole text.
+    std::size_t bytes = 0;
+    /// The text of the fields, all but the value when that came ready.
+    std::string fields;
+    /// The field "value", when it came ready to be stored.
+    std::optional<Document> readyValue;
+};
+
 /// The far end of a connection. Neither call may call back into the service.
 class Peer {
 public:
@@ -38,7 +53,7 @@ struct Client {
 
     /// A client's requests are served one at a time, so each sees the effect of those before it.
     bool isBusy = false;
-    std::list<std::string> backlog;
+    std::list<ReadMessage> backlog;
     std::size_t backlogBytes = 0;
     Allowance requests;
 

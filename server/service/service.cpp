@@ -21,19 +21,22 @@ Post WhileAlive(std::weak_ptr<void> lifetime, Post post) {
     };
 }
 
-/// Nearly all of a busy server's bytes are saves, which the game sends last in the request and in normal form. They
-/// are stored as they came, and only what stands before them is parsed.
-void ReadFields(std::string_view message, Request& request) {
+}  // namespace
+
+// Nearly all of a busy server's bytes are saves, which the game sends last in the request and in normal form. They are
+// stored as they came, and only what stands before them is parsed.
+ReadMessage ReadMessage::From(std::string_view message) {
+    ReadMessage read{.bytes = message.size()};
+    if (message.size() > online::maxRequestBytes) return read;
     constexpr std::string_view valueKey = R"(,"value":)";
     const std::size_t split = message.find(valueKey);
     if (split != std::string_view::npos && message.ends_with('}')) {
         const std::string_view rest = message.substr(split + valueKey.size());
-        request.readyValue = Document::FromNormalText(rest.substr(0, rest.size() - 1));
+        read.readyValue = Document::FromNormalText(rest.substr(0, rest.size() - 1));
     }
-    request.fields = request.readyValue ? ParseJson(std::string(message.substr(0, split)) + '}') : ParseJson(message);
+    read.fields = read.readyValue ? std::string(message.substr(0, split)) + '}' : std::string(message);
+    return read;
 }
-
-}  // namespace
 
 Service::Service(ServiceOptions serviceOptions, Post postToThread)
     : options(std::move(serviceOptions)),
@@ -58,12 +61,12 @@ std::shared_ptr<Client> Service::Open(Peer& peer, std::string address) {
     return std::make_shared<Client>(Client{&peer, std::move(address)});
 }
 
-void Service::Receive(const std::shared_ptr<Client>& client, std::string_view message) {
+void Service::Receive(const std::shared_ptr<Client>& client, ReadMessage message) {
     if (!client->peer) return;
-    if (message.size() > online::maxRequestBytes || client->backlogBytes > maxBacklogBytes) return Close(*client);
-    if (!client->isBusy && client->backlog.empty()) return Serve(client, message);
-    client->backlog.emplace_back(message);
-    client->backlogBytes += sizeof(std::string) + message.size();
+    if (message.bytes > online::maxRequestBytes || client->backlogBytes > maxBacklogBytes) return Close(*client);
+    if (!client->isBusy && client->backlog.empty()) return Serve(client, std::move(message));
+    client->backlogBytes += sizeof(ReadMessage) + message.bytes;
+    client->backlog.push_back(std::move(message));
 }
 
 void Service::Close(Client& client) {
@@ -86,13 +89,13 @@ void Service::NoticeOutsideChanges(std::function<void()> then) {
     });
 }
 
-void Service::Serve(const std::shared_ptr<Client>& client, std::string_view message) {
+void Service::Serve(const std::shared_ptr<Client>& client, ReadMessage message) {
     if (!client->requests.Take(options.limits.requests, options.clock())) return Close(*client);
-    client->ChargeFor(message.size());
+    client->ChargeFor(message.bytes);
     Json fields;
-    Request request{client, fields};
+    Request request{client, fields, {}, std::move(message.readyValue)};
     try {
-        ReadFields(message, request);
+        fields = ParseJson(message.fields);
         request.answer = std::bind_front(&Service::Finish, this, client, request.Number("id"));
     } catch (const Refusal&) {
         return Close(*client);  // Without an id there is nothing to answer.
@@ -144,10 +147,10 @@ void Service::Finish(const std::shared_ptr<Client>& client, std::uint64_t id, St
 
 void Service::ServeBacklog(const std::shared_ptr<Client>& client) {
     if (client->backlog.empty()) return;
-    const std::string message = std::move(client->backlog.front());
+    ReadMessage message = std::move(client->backlog.front());
     client->backlog.pop_front();
-    client->backlogBytes -= sizeof(std::string) + message.size();
-    Serve(client, message);
+    client->backlogBytes -= sizeof(ReadMessage) + message.bytes;
+    Serve(client, std::move(message));
 }
 
 }  // namespace gw::server

@@ -23,7 +23,11 @@ public:
     std::shared_ptr<Client> Open(Peer& peer, std::string address);
 
     /// Serves one message, whatever it holds.
-    void Receive(const std::shared_ptr<Client>& client, std::string_view message);
+    void Receive(const std::shared_ptr<Client>& client, std::string_view message) {
+        Receive(client, ReadMessage::From(message));
+    }
+    /// The same, for a message read on another thread.
+    void Receive(const std::shared_ptr<Client>& client, ReadMessage message);
 
     /// Must be called for every client that was opened. A second call does nothing.
     void Close(Client& client);
@@ -38,7 +42,7 @@ public:
     void Commit() { writes.Commit(); }
 
 private:
-    void Serve(const std::shared_ptr<Client>& client, std::string_view message);
+    void Serve(const std::shared_ptr<Client>& client, ReadMessage message);
     void Dispatch(const Request& request);
     void Finish(const std::shared_ptr<Client>& client, std::uint64_t id, Status status, std::string_view value);
     void ServeBacklog(const std::shared_ptr<Client>& client);

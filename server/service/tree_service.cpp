@@ -83,9 +83,12 @@ TreeService::Apply TreeService::PrepareWrite(const std::string& userId, const Pa
 
 TreeService::Apply TreeService::PrepareRecord(const std::string& userId, const Path& path, Document document) {
     return [userId, path, record = std::move(document)](TreeStore& tree) {
-        Require(IsFromOwningDevice(path, record, tree), Status::OtherDevice);
-        CheckAgainstStored(userId, path, record, tree);
-        tree.Write(path[0], path[1], record);
+        const std::optional<StoredMarks> stored = tree.MarksOf(path[0], path[1]);
+        Require(IsFromOwningDevice(stored, record), Status::OtherDevice);
+        // Most saves keep the name, which is then the player's own and needs no look through the others'.
+        const bool isNameStored = stored && stored->userName == record.userName;
+        CheckAgainstStored(userId, path, record, tree, isNameStored);
+        tree.Write(path[0], path[1], record, isNameStored);
     };
 }
 

@@ -62,6 +62,8 @@ void WriteQueue::Loop() {
         }
         if (group.empty()) continue;
         CommitGroup(group);
+        // A write's record is freed here, rather than by the serving thread that answers it.
+        for (Write& write : group) write.apply = nullptr;
         lock.lock();
         doneCount += std::ssize(group);
         std::ranges::move(group, std::back_inserter(done));

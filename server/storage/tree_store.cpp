@@ -87,17 +87,23 @@ Document TreeStore::Merge(PathView path, Json value, std::size_t maxDocumentByte
     return Document::From(std::move(document), maxDocumentBytes);
 }
 
-void TreeStore::Write(const std::string& root, const std::string& key, const Document& document) {
+void TreeStore::Write(const std::string& root, const std::string& key, const Document& document, bool isNameStored) {
     if (document.body == "null") return sql.Run("DELETE FROM documents WHERE root = ? AND key = ?", root, key);
     sql.Run(
         "INSERT INTO documents (root, key, isShipped, device, body) VALUES (?1, ?2, 0, ?3, ?4) "
         "ON CONFLICT (root, key) DO UPDATE SET isShipped = 0, device = ?3, body = ?4",
         root, key, document.device, document.body);
     // Apart from the rest, so that a save which keeps the name leaves the index alone.
-    if (root == usersKey) {
+    if (root == usersKey && !isNameStored) {
         sql.Run("UPDATE documents SET userName = ?3 WHERE root = ?1 AND key = ?2 AND userName IS NOT ?3", root, key,
                 document.userName);
     }
+}
+
+std::optional<StoredMarks> TreeStore::MarksOf(const std::string& root, const std::string& key) {
+    Rows rows = sql.Query("SELECT device, userName FROM documents WHERE root = ? AND key = ?", root, key);
+    if (!rows.Next()) return {};
+    return StoredMarks{rows.Text(0), rows.Text(1)};
 }
 
 void TreeStore::WriteShipped(const std::string& root, const std::string& key, const Document& document) {

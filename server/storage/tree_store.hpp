@@ -27,6 +27,13 @@ struct Document {
     std::string userName;
 };
 
+/// What the rules ask of a stored document, read in one look.
+struct StoredMarks {
+    std::string device;
+    /// Empty when the document is not a player's record.
+    std::string userName;
+};
+
 /// The JSON tree on disk, a document to a row.
 class TreeStore {
 public:
@@ -38,7 +45,11 @@ public:
     /// Replaces a node. Call inside a transaction. Refuses the root, a plain value just below it, and a document
     /// that would be larger than `maxDocumentBytes`.
     void Write(PathView path, Json value, std::size_t maxDocumentBytes = std::string::npos);
-    void Write(const std::string& root, const std::string& key, const Document& document);
+    /// With `isNameStored` the stored document has this one's name already, and the index of names is left alone.
+    void Write(const std::string& root, const std::string& key, const Document& document, bool isNameStored = false);
+
+    /// Nothing when no document is stored under these keys.
+    std::optional<StoredMarks> MarksOf(const std::string& root, const std::string& key);
 
     /// The document at the first two keys of `path` once `value` has replaced the node at the path, which is below it.
     Document Merge(PathView path, Json value, std::size_t maxDocumentBytes = std::string::npos);

@@ -152,6 +152,16 @@ TEST_F(ServerAccess, NoPlayerTakesANameThatAnotherHolds) {
     EXPECT_FALSE(isTaken(ada, "Ada"));
     ada.Write("Users/" + adaId + "/userName", R"("Eve")");
     EXPECT_EQ(bob.Write(bobRecord + "/userName", R"("Ada")"), Status::Ok);
+
+    // Whole records that rename, as the game saves them: the name given up is free, the one taken is not.
+    const auto named = [](const std::string& device, const std::string& name) {
+        return R"({"lastDeviceID":")" + device + R"(","userName":")" + name + "\"}";
+    };
+    EXPECT_EQ(ada.Write("Users/" + adaId, named("laptop", "Eve")), Status::Ok);
+    EXPECT_EQ(ada.Write("Users/" + adaId, named("laptop", "Kim")), Status::Ok);
+    EXPECT_EQ(bob.Write(bobRecord, named("phone", "Kim")), Status::NameTaken);
+    EXPECT_EQ(bob.Write(bobRecord, named("phone", "Eve")), Status::Ok);
+    EXPECT_EQ(ada.Write("Users/" + adaId, named("laptop", "Eve")), Status::NameTaken);
 }
 
 TEST_F(ServerAccess, LinkingKeepsTheIdAndNeedsAGuestAndAFreeName) {
