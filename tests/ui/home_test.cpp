@@ -109,6 +109,21 @@ TEST_F(HomeTest, EveryButtonAtTheScreensSidesSheltersTheMapsLabels) {
     expectSheltered({"topBar/backBtn", "currencyBar/diamond-slot", "homeBtn", "openSearchPanelBtn"});
 }
 
+TEST_F(HomeTest, TheNextFactorysPriceHidesUnderTheHudLikeTheBuildingsNames) {
+    Driver& game = StartAtHome();
+    Object* site = game.TryFind("goldMine/priceFactory");
+    ASSERT_TRUE(game.IsVisible("priceFactory/tag"));
+    Object* tag = site->Find("tag");
+    for (const auto& [place, isHidden] : {std::pair{game.TryFind("buildFactory")->ScreenPosition(), true},
+                                          {game.TryFind("autoCollectBtn")->ScreenPosition(), true},
+                                          {screenSize * 0.5f, false}}) {
+        // The tag stands a little above the site.
+        site->SetWorldPosition(Camera::ScreenToWorld().Point(place));
+        game.Wait(0.05f);
+        EXPECT_EQ(tag->Opacity(), isHidden ? 0 : 1) << place.y;
+    }
+}
+
 TEST_F(HomeTest, AMapLabelIsReadWholeAtTheScreensSideWhileWhatItNamesIsOnTheScreenAndNotCutAfter) {
     Driver& game = StartAtHome();
     Object* label =
