@@ -317,6 +317,17 @@ TEST_F(DeviceDrawing, AFrameWhoseQuadsOnlyGoOverToOtherDrawCallsIsNotShown) {
     EXPECT_FALSE(renderer.Present(list));
     frame(416.1f - step * 1.1f);
     EXPECT_TRUE(renderer.Present(list));
+
+    // The same quads, with the same calls, but the one that lies on top has changed.
+    const auto overlapping = [&](TextureId under, TextureId over) {
+        list.Clear();
+        list.AddQuad(under, CornersOf({{0, 0}, {100, 100}}), Rect{}, {});
+        list.AddQuad(over, CornersOf({{50, 0}, {150, 100}}), Rect{}, {});
+    };
+    overlapping(red, blue);
+    EXPECT_TRUE(renderer.Present(list));
+    overlapping(blue, red);
+    EXPECT_TRUE(renderer.Present(list));
 }
 
 TEST_F(DeviceDrawing, BadFilesAreNamed) {
