@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/device/draw_list.hpp"
 
 namespace gw::device {
@@ -10,9 +12,12 @@ public:
     /// How far, in real pixels, a corner may be from where it was shown before the picture counts as changed. Drawn
     /// with filtering, so small a step changes no pixel by more than a shade or two.
     static constexpr float stillPixels = 0.25f;
+    /// From how many shades out of 255 a vertex's colour counts as changed. A colour scales what its quad draws, so a
+    /// smaller step, such as one of a slow fade, moves no pixel by as much.
+    static constexpr int stillShades = 2;
 
-    /// Whether a window showing this frame at `density` real pixels to a unit would look different. Textures that
-    /// change are the caller's to check.
+    /// Whether a window showing this frame at `density` real pixels to a unit would look different. Quads that only
+    /// went over to another draw call look the same. Textures that change are the caller's to check.
     bool Differs(const DrawList& list, float density) const;
     void Keep(const DrawList& list);
     /// The window has lost or rescaled its picture: any frame differs.
@@ -22,6 +27,10 @@ public:
 
 private:
     DrawList kept;
+    /// The draw call of each quad of `kept`, in the order that they were added.
+    std::vector<const DrawList::Batch*> keptCalls;
+    /// The same for the frame being compared; kept only for its memory.
+    mutable std::vector<const DrawList::Batch*> calls;
     bool known = false;
 };
 

@@ -278,10 +278,11 @@ TEST_F(DeviceDrawing, AFrameIsShownOnlyWhenItWouldLookDifferent) {
         {"the same again", {0, 0}, 0xffffff, whiteTexture, false},
         {"a move within a quarter of a pixel", off, 0xffffff, whiteTexture, false},
         {"moves that add up to more", further, 0xffffff, whiteTexture, true},
-        {"another colour", further, 0xfffffe, whiteTexture, true},
-        {"another texture", further, 0xfffffe, red, true},
-        {"a video", further, 0xfffffe, video.Texture(), true},
-        {"a video at the same time", further, 0xfffffe, video.Texture(), false},
+        {"a colour a shade off", further, 0xfffffe, whiteTexture, false},
+        {"shades that add up to more", further, 0xfffdff, whiteTexture, true},
+        {"another texture", further, 0xfffdff, red, true},
+        {"a video", further, 0xfffdff, video.Texture(), true},
+        {"a video at the same time", further, 0xfffdff, video.Texture(), false},
     };
     for (const auto& frame : frames) {
         list.Clear();
@@ -295,6 +296,38 @@ TEST_F(DeviceDrawing, AFrameIsShownOnlyWhenItWouldLookDifferent) {
     renderer.Invalidate();
     EXPECT_TRUE(renderer.Present(list)) << "after the window lost its picture";
     EXPECT_EQ(renderer.PresentCount(), 7);
+}
+
+// The draw calls follow where shapes lie to within a cell, so a step too small to see can regroup them.
+TEST_F(DeviceDrawing, AFrameWhoseQuadsOnlyGoOverToOtherDrawCallsIsNotShown) {
+    device.OpenOffscreenWindow();
+    constexpr float step = ShownFrame::stillPixels / HeadlessDevice::screenshotDensity;
+    const TextureId red = TextureOf({1, 1}, {255, 0, 0, 255});
+    const TextureId blue = TextureOf({2, 1}, {0, 0, 255, 255, 0, 0, 255, 255});
+    const auto frame = [&](float left) {
+        list.Clear();
+        list.AddQuad(red, CornersOf({{0, 0}, {100, 100}}), Rect{}, {});
+        list.AddQuad(blue, CornersOf({{300, 0}, {400, 100}}), Rect{}, {});
+        list.AddQuad(red, CornersOf({{left, 0}, {left + 100, 100}}), Rect{}, {});
+        return list.DrawCalls();
+    };
+    EXPECT_EQ(frame(416.1f), 2);
+    EXPECT_TRUE(renderer.Present(list));
+    EXPECT_EQ(frame(416.1f - step * 0.9f), 3);
+    EXPECT_FALSE(renderer.Present(list));
+    frame(416.1f - step * 1.1f);
+    EXPECT_TRUE(renderer.Present(list));
+
+    // The same quads, with the same calls, but the one that lies on top has changed.
+    const auto overlapping = [&](TextureId under, TextureId over) {
+        list.Clear();
+        list.AddQuad(under, CornersOf({{0, 0}, {100, 100}}), Rect{}, {});
+        list.AddQuad(over, CornersOf({{50, 0}, {150, 100}}), Rect{}, {});
+    };
+    overlapping(red, blue);
+    EXPECT_TRUE(renderer.Present(list));
+    overlapping(blue, red);
+    EXPECT_TRUE(renderer.Present(list));
 }
 
 TEST_F(DeviceDrawing, BadFilesAreNamed) {
