@@ -26,10 +26,17 @@ constexpr double campaignSeconds = 300;
 constexpr double homeSeconds = 300;
 /// After so long without a gain the bot turns to fighting, and after so long it gives up.
 constexpr double restlessSeconds = 10 * 60;
+/// After so long without a gain the bot finishes the daily mission by its ad, rather than spend the day's ten at once.
+constexpr double idleSeconds = 8 * 60;
 constexpr double stuckSeconds = 90 * 60;
 constexpr int maxMishapsPerSitting = 20;
 /// How far below a defeat the bot gathers its strength.
 constexpr int campsBelowDefeat = 3;
+
+void PursueDailyMission(Hands& hands) {
+    UpgradeForDailyMission(hands);
+    SpinForDailyMission(hands);
+}
 
 }  // namespace
 
@@ -51,7 +58,7 @@ void Bot::Play(double seconds) {
         MakeRound();
         if (!IsFinished() && WantsToFight()) {
             // A daily mission would run out during the battles.
-            Attempt("finishing the daily mission", FinishDailyMission);
+            FinishDailyMissionWhenIdle();
             Attempt("fighting", [this](Hands&) { Campaign(); });
         }
         hands.driver.Wait(secondsBetweenRounds);
@@ -89,6 +96,10 @@ void Bot::Attempt(std::string_view name, const std::function<void(Hands&)>& chor
 }
 
 void Bot::MakeRound() {
+    // The daily mission's bar and the online gift are what a player sees first.
+    Attempt("claiming gifts", ClaimGifts);
+    Attempt("pursuing the daily mission", PursueDailyMission);
+    FinishDailyMissionWhenIdle();
     Attempt("upgrading factories", UpgradeFactories);
     Attempt("building", RaiseBuildings);
     Attempt("buying a factory", BuyFactory);
@@ -96,10 +107,6 @@ void Bot::MakeRound() {
     Attempt("claiming gifts", ClaimGifts);
     Attempt("collecting", CollectGold);
     Attempt("researching", Research);
-    Attempt("pursuing the daily mission", [](Hands& hands) {
-        UpgradeForDailyMission(hands);
-        SpinForDailyMission(hands);
-    });
     Attempt("running cards", RunBestCards);
     Attempt("refilling", RefillHouses);
     Attempt("upgrading the city", UpgradeConstructions);
@@ -131,6 +138,10 @@ int Bot::ChooseCamp() const {
 bool Bot::WantsToFight() const {
     const bool hasRested = chronicle.playSeconds - homeSince > homeSeconds;
     return (hasRested || IsEager() || TaskCamp()) && HasEnergyFor(hands, ChooseCamp(), IsEager());
+}
+
+void Bot::FinishDailyMissionWhenIdle() {
+    if (chronicle.Lull() > idleSeconds) Attempt("finishing the daily mission", FinishDailyMission);
 }
 
 void Bot::Campaign() {

@@ -43,6 +43,9 @@ private:
     std::optional<int> TaskCamp() const;
     int ChooseCamp() const;
     bool WantsToFight() const;
+    /// Finishes the running daily mission by its ad once nothing else has been gained for a while, so that the day's
+    /// ten are not all spent in its first sitting.
+    void FinishDailyMissionWhenIdle();
     void Campaign();
 
     Hands hands;

@@ -35,7 +35,11 @@ bool CheckRange(std::string_view what, double value, const std::optional<Bounds>
 
 }  // namespace
 
-void Chronicle::NoteGain() {
+void Chronicle::NoteGain(std::string_view what) {
+    if (reportedLull > 0 && Lull() > reportedLull) {
+        fmt::print("  {}  day {:2}  {:.1f} minutes without a gain, ended by {}\n", ClockText(playSeconds), day,
+                   Lull() / minute, what);
+    }
     if (Lull() > longestLull) {
         longestLull = Lull();
         longestLullEnd = playSeconds;
@@ -53,7 +57,13 @@ void Chronicle::Observe() {
     const int claims = DailyClaims();
     const bool hasClaimed = claims > dailyClaimsToday;
     if (hasClaimed) dailyClaims += claims - dailyClaimsToday;
-    if (tasks > tasksDone || hasClaimed || PlayerLevel() > level) NoteGain();
+    if (tasks > tasksDone) {
+        NoteGain("a task");
+    } else if (hasClaimed) {
+        NoteGain("a daily mission");
+    } else if (PlayerLevel() > level) {
+        NoteGain("a level");
+    }
     tasksDone = tasks;
     dailyClaimsToday = claims;
     level = PlayerLevel();
@@ -72,7 +82,7 @@ void Chronicle::NoteBattle(int camp, bool hasWon) {
     if (!hasWon || camp <= bestCamp) return;
     bestCamp = camp;
     if (!firstVictory) firstVictory = playSeconds;
-    NoteGain();
+    NoteGain("a camp");
 }
 
 void Chronicle::PrintStanding() const {
@@ -81,10 +91,10 @@ void Chronicle::PrintStanding() const {
     for (const auto& factory : Mine().listGoldFactory) ++tiers[factory->tier];
     fmt::print(
         "  {}  level {}  camp {} ({} won, {} lost)  gold {}  diamonds {}  potions {}  tiers {}  tanks {}  "
-        "tasks {}\n",
+        "tasks {}  daily {}\n",
         ClockText(playSeconds), level + 1, bestCamp + 1, victories, defeats, owned(CurrencyType::gold),
         owned(CurrencyType::diamond), owned(CurrencyType::potion), fmt::join(tiers, "/"),
-        Army().listHeavyTanksData.size(), fmt::join(Missions().currentMainMissionValue, " "));
+        Army().listHeavyTanksData.size(), fmt::join(Missions().currentMainMissionValue, " "), DailyClaims());
     std::fflush(stdout);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "missions/main/main_mission_data.hpp"
 
@@ -57,6 +58,8 @@ struct Chronicle {
     double lastGain = 0;
     double longestLull = 0;
     double longestLullEnd = 0;
+    /// Lulls longer than this, in seconds, are printed as they end; 0 prints none.
+    double reportedLull = 0;
 
     double Lull() const { return playSeconds - lastGain; }
     /// Takes note of what has been gained since the last look, and prints a line for each finished chapter.
@@ -68,7 +71,8 @@ struct Chronicle {
     bool CheckPace(const PaceLimits& limits) const;
 
 private:
-    void NoteGain();
+    /// What ended the lull, for its line.
+    void NoteGain(std::string_view what);
 };
 
 }  // namespace gw::bot

@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
                                                                            habits.longestSitting.count());
     const std::chrono::sys_seconds firstNoon = game.startTime;
     const Shared<bot::Chronicle> chronicle;
+    if (options.isVerbose && habits.limits.longestLull) chronicle->reportedLull = habits.limits.longestLull->most * 60;
     double length = 0;
     const auto sitDown = [&] {
         Driver driver(game);
