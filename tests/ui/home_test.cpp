@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "army/roster/battle_data.hpp"
 #include "backend/ads/ad_manager.hpp"
 #include "backend/cloud/pull_source_manager.hpp"
 #include "backend/wallet/user_asset_manager.hpp"
@@ -10,6 +11,7 @@
 #include "core/save/player_prefs_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
 #include "driver/screen_query.hpp"
+#include "economy/buildings/building_data.hpp"
 #include "economy/gold_mine/gold_mine_data.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/layout/layout.hpp"
@@ -188,6 +190,54 @@ TEST_F(HomeTest, ABubbleOnTheMapHidesWholeAndTakesNoTapWhileAnyOfItIsUnderTheHud
     }
     for (const char* id : {"collectBtn", "marker", "noticeIconBtn"}) EXPECT_GT(sheltered[id], 0) << id;
     EXPECT_GT(clear, 0);
+}
+
+TEST_F(HomeTest, AMapLabelHidesWhileAnotherBuildingsBubbleCoversAnyOfItButNotForItsOwn) {
+    Driver& game = StartAtHome();
+    // Its own bubble stands over it all along; the neighbour's reaches 50 units from its middle.
+    Object* stage = InstantiateXml(
+        "<screen order='8'><node pos='0 -300'><node id='label' component='MapLabel' size='200 50'/>"
+        "<node component='MapBubble' size='100'/></node>"
+        "<node pos='0 -300'><node id='neighbour' component='MapBubble' size='100'/></node></screen>",
+        nullptr);
+    Object* label = stage->Find("label");
+    Object* neighbour = stage->Find("neighbour");
+    struct Case {
+        float x;
+        bool isShown, isHidden;
+    };
+    for (const auto& [x, isShown, isHidden] :
+         {Case{0, true, true}, {140, true, true}, {160, true, false}, {0, false, false}, {-140, true, true}}) {
+        neighbour->SetPositionX(x);
+        neighbour->SetActive(isShown);
+        game.Wait(0.05f);
+        EXPECT_EQ(label->Opacity(), isHidden ? 0 : 1) << x << isShown;
+    }
+}
+
+TEST_F(HomeTest, NoBuildingsNameIsDrawnUnderANeighboursNotice) {
+    Driver& game = StartAtHome([](LocalData& record) {
+        record.buildingData->isBuilt.fill(true);
+        record.buildingData->upgradeNumber.fill(8);
+        record.battleData->listHeavyTanksData.push_back(
+            std::make_shared<HeavyTankData>(HeavyTankData{.id = 1, .level = 1, .tier = 2, .isNew = true}));
+    });
+    const auto look = [&](std::string_view where) {
+        for (Object* label : screen::Matches("nameLabel")) {
+            if (DrawnOpacity(label) == 0) continue;
+            const Rect rect = label->ToScreen().Bounds(label->LocalRect());
+            for (Object* bubble : screen::Matches("marker")) {
+                if (DrawnOpacity(bubble) == 0 || bubble->Parent() == label->Parent()) continue;
+                EXPECT_FALSE(bubble->ToScreen().Bounds(bubble->LocalRect()).Overlaps(rect))
+                    << screen::PathOf(label) << " under " << screen::PathOf(bubble) << where;
+            }
+        }
+    };
+    ASSERT_EQ(DrawnOpacity(game.TryFind("Barrack/standing/roof/marker")), 1);
+    look(" on arrival");
+    game.Drag({600, 1100}, {450, 1000});
+    game.Wait(1.5f);
+    look(" after a drag");
 }
 
 TEST_F(HomeTest, AGiftWaitsForItsTapAndPaysOnce) {

@@ -19,6 +19,19 @@ std::vector<Handle<HudShelter>>& Shown() {
     return shown;
 }
 
+/// The bubbles that are active, labels left out, in no order.
+std::vector<Handle<MapBubble>>& Bubbles() {
+    static std::vector<Handle<MapBubble>> bubbles;
+    return bubbles;
+}
+
+/// The screen that it is drawn on, or none for the map itself: a bubble covers only what shares its screen.
+const Object* ScreenOf(const Object& object) {
+    const Object* screen = object.Parent();
+    while (screen && !screen->IsScreen()) screen = screen->Parent();
+    return screen;
+}
+
 Rect ScreenRect(const Object& object) {
     return object.ToScreen().Bounds(object.LocalRect());
 }
@@ -61,7 +74,15 @@ bool MapLabel::KeepWithinEdges() {
 
 void MapLabel::OnUpdate() {
     const bool isOnScreen = KeepWithinEdges();
-    SetHidden(!isOnScreen || IsUnderHud());
+    SetHidden(!isOnScreen || IsUnderHud() || IsUnderBubble());
+}
+
+void MapBubble::OnEnable() {
+    Bubbles().emplace_back(this);
+}
+
+void MapBubble::OnDisable() {
+    std::erase_if(Bubbles(), [this](const Handle<MapBubble>& bubble) { return !bubble || bubble.Get() == this; });
 }
 
 void MapBubble::OnUpdate() {
@@ -71,6 +92,17 @@ void MapBubble::OnUpdate() {
 bool MapBubble::IsUnderHud() const {
     const Rect rect = ScreenRect(*GetObject());
     return std::ranges::any_of(HudShelter::Areas(), [&](const Rect& area) { return area.Overlaps(rect); });
+}
+
+bool MapBubble::IsUnderBubble() const {
+    const Object& own = *GetObject();
+    const Rect rect = ScreenRect(own);
+    return std::ranges::any_of(Bubbles(), [&](const Handle<MapBubble>& bubble) {
+        if (!bubble || bubble->isHidden) return false;
+        const Object& other = *bubble->GetObject();
+        if (other.IsWithin(own.Parent()) || ScreenOf(other) != ScreenOf(own)) return false;
+        return ScreenRect(other).Overlaps(rect);
+    });
 }
 
 void MapBubble::SetHidden(bool hidden) {

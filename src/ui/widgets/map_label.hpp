@@ -22,11 +22,16 @@ protected:
 /// HUD.
 class MapBubble : public Component {
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
 
     /// Whether its rectangle on the screen meets a shelter's.
     bool IsUnderHud() const;
     void SetHidden(bool hidden);
+    /// Whether a bubble that shows stands over any of it, leaving out those beside it under the same parent: a
+    /// neighbour's notice, which rises over the roofs behind it, is read first.
+    bool IsUnderBubble() const;
 
 private:
     /// Whether it was hidden in the last frame, so that it gives back only the opacity and the input that it took.
@@ -35,10 +40,14 @@ private:
     bool tookInput = true;
 };
 
-/// A label on the map, hidden as a bubble is. While the middle of what it names is on the screen, it slides along the
-/// screen's edge so as to be read whole; it hides while that middle is off the screen, so that it is never seen cut.
+/// A label on the map, hidden as a bubble is, and also while another building's bubble covers a part of it. While the
+/// middle of what it names is on the screen, it slides along the screen's edge so as to be read whole; it hides while
+/// that middle is off the screen, so that it is never seen cut.
 class MapLabel : public MapBubble {
 protected:
+    /// Not counted among the bubbles, so that two labels never hide each other.
+    void OnEnable() override {}
+    void OnDisable() override {}
     void OnUpdate() override;
 
 private:
