@@ -16,6 +16,11 @@ std::string TextOf(const Json* node) {
     return node ? ToText(*node) : "null";
 }
 
+/// The root and the key, told apart by the root's length whatever either holds.
+std::string MarksKey(const std::string& root, const std::string& key) {
+    return std::to_string(root.size()) + ':' + root + key;
+}
+
 }  // namespace
 
 Document Document::From(Json value, std::size_t maxBytes) {

@@ -83,9 +83,6 @@ private:
     void KeepMarksOf(const std::string& root, const std::string& key, StoredMarks marks);
     void ForgetMarksOf(const std::string& root, const std::string& key);
 
-    /// The root and the key, which holds no "/", apart.
-    static std::string MarksKey(const std::string& root, const std::string& key) { return root + '/' + key; }
-
     Sql& sql;
     std::size_t bytesFetched = 0;
     /// The last document parsed. A profile's reads, and a record's listeners, come one after the other.
