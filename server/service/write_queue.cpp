@@ -4,9 +4,19 @@
 #include <utility>
 
 namespace gw::server {
+namespace {
+
+/// The records whose device and name the writer keeps: some hundreds of bytes each, for more players than a server
+/// has online at once.
+constexpr std::size_t keptMarks = 50'000;
+
+}  // namespace
 
 WriteQueue::WriteQueue(const std::filesystem::path& dataFolder, Durability durability, Post post)
-    : store(dataFolder, durability, Checkpoints::Apart), post(std::move(post)), thread([this] { Loop(); }) {}
+    : store(dataFolder, durability, Checkpoints::Apart), post(std::move(post)) {
+    store.tree.KeepMarks(keptMarks);
+    thread = std::thread([this] { Loop(); });
+}
 
 WriteQueue::~WriteQueue() {
     {
@@ -76,6 +86,7 @@ void WriteQueue::Loop() {
 void WriteQueue::CommitGroup(std::vector<Write>& group) {
     try {
         store.sql.Transact([&] {
+            store.tree.ForgetMarksIfChangedElsewhere();
             for (Write& write : group) {
                 try {
                     write.apply(store);
@@ -88,6 +99,8 @@ void WriteQueue::CommitGroup(std::vector<Write>& group) {
         writeCount += std::ssize(group);
         ++commitCount;
     } catch (const StorageError& error) {
+        // The group was rolled back, and what it stored of the records with it.
+        store.tree.ForgetMarks();
         if (!std::exchange(isFailing, true)) std::cerr << "Writes are failing: " << error.what() << '\n';
         for (Write& write : group) write.status = Status::StorageFailed;
     }

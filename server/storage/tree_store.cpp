@@ -1,5 +1,7 @@
 #include "server/storage/tree_store.hpp"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "server/storage/normal_text.hpp"
@@ -12,6 +14,11 @@ constexpr std::string_view userNameKey = "userName";
 
 std::string TextOf(const Json* node) {
     return node ? ToText(*node) : "null";
+}
+
+/// The root and the key, told apart by the root's length whatever either holds.
+std::string MarksKey(const std::string& root, const std::string& key) {
+    return std::to_string(root.size()) + ':' + root + key;
 }
 
 }  // namespace
@@ -73,6 +80,7 @@ void TreeStore::Write(PathView path, Json value, std::size_t maxDocumentBytes) {
     if (path.size() < documentDepth) {
         Normalize(value, path.size());
         if (!value.is_null() && !value.is_structured()) throw Refusal(Status::Invalid, "a top node needs children");
+        ForgetMarks();
         sql.Run("DELETE FROM documents WHERE root = ?", path[0]);
         for (const auto& child : value.items())
             Write(path[0], child.key(), Document::From(child.value(), maxDocumentBytes));
@@ -88,7 +96,10 @@ Document TreeStore::Merge(PathView path, Json value, std::size_t maxDocumentByte
 }
 
 void TreeStore::Write(const std::string& root, const std::string& key, const Document& document, bool isNameStored) {
-    if (document.body == "null") return sql.Run("DELETE FROM documents WHERE root = ? AND key = ?", root, key);
+    if (document.body == "null") {
+        sql.Run("DELETE FROM documents WHERE root = ? AND key = ?", root, key);
+        return ForgetMarksOf(root, key);
+    }
     sql.Run(
         "INSERT INTO documents (root, key, isShipped, device, body) VALUES (?1, ?2, 0, ?3, ?4) "
         "ON CONFLICT (root, key) DO UPDATE SET isShipped = 0, device = ?3, body = ?4",
@@ -98,12 +109,41 @@ void TreeStore::Write(const std::string& root, const std::string& key, const Doc
         sql.Run("UPDATE documents SET userName = ?3 WHERE root = ?1 AND key = ?2 AND userName IS NOT ?3", root, key,
                 document.userName);
     }
+    // A document that is not a player's record has no name in the index, which reads as empty.
+    if (mostKeptMarks > 0)
+        KeepMarksOf(root, key, {document.device, root == usersKey ? document.userName : std::string()});
 }
 
 std::optional<StoredMarks> TreeStore::MarksOf(const std::string& root, const std::string& key) {
+    if (mostKeptMarks > 0) {
+        if (const auto kept = keptMarks.find(MarksKey(root, key)); kept != keptMarks.end()) return kept->second;
+    }
     Rows rows = sql.Query("SELECT device, userName FROM documents WHERE root = ? AND key = ?", root, key);
     if (!rows.Next()) return {};
-    return StoredMarks{rows.Text(0), rows.Text(1)};
+    StoredMarks marks{rows.Text(0), rows.Text(1)};
+    KeepMarksOf(root, key, marks);
+    return marks;
+}
+
+void TreeStore::KeepMarks(std::size_t most) {
+    mostKeptMarks = most;
+    ForgetMarks();
+}
+
+void TreeStore::ForgetMarksIfChangedElsewhere() {
+    const std::int64_t version = sql.Integer("PRAGMA data_version");
+    if (std::exchange(keptMarksVersion, version) != version) ForgetMarks();
+}
+
+void TreeStore::ForgetMarksOf(const std::string& root, const std::string& key) {
+    if (mostKeptMarks > 0) keptMarks.erase(MarksKey(root, key));
+}
+
+void TreeStore::KeepMarksOf(const std::string& root, const std::string& key, StoredMarks marks) {
+    if (mostKeptMarks == 0) return;
+    // Beyond its bound it starts afresh: the players who save often are soon back.
+    if (keptMarks.size() >= mostKeptMarks) ForgetMarks();
+    keptMarks.insert_or_assign(MarksKey(root, key), std::move(marks));
 }
 
 void TreeStore::WriteShipped(const std::string& root, const std::string& key, const Document& document) {
@@ -112,6 +152,8 @@ void TreeStore::WriteShipped(const std::string& root, const std::string& key, co
         "INSERT INTO documents (root, key, isShipped, device, body) VALUES (?1, ?2, 1, ?3, ?4) "
         "ON CONFLICT (root, key) DO UPDATE SET device = ?3, body = ?4 WHERE isShipped AND body != ?4",
         root, key, document.device, document.body);
+    // It may or may not have replaced what was stored.
+    ForgetMarksOf(root, key);
 }
 
 bool TreeStore::UserNameExists(std::string_view name, std::string_view exceptKey) {

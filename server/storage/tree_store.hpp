@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "server/storage/sql.hpp"
 #include "server/storage/tree.hpp"
@@ -51,6 +52,15 @@ public:
     /// Nothing when no document is stored under these keys.
     std::optional<StoredMarks> MarksOf(const std::string& root, const std::string& key);
 
+    /// From here on keeps what this connection last read or stored of the marks of up to `most` documents, so that
+    /// `MarksOf` asks the file only about the others. Only for the one connection that writes the documents: it must
+    /// call `ForgetMarksIfChangedElsewhere` at the start of each transaction, and `ForgetMarks` when one fails.
+    void KeepMarks(std::size_t most);
+    void ForgetMarks() { keptMarks.clear(); }
+    /// Drops the kept marks if another connection has committed since the last call. Inside a transaction, which
+    /// keeps the others out until it ends.
+    void ForgetMarksIfChangedElsewhere();
+
     /// The document at the first two keys of `path` once `value` has replaced the node at the path, which is below it.
     Document Merge(PathView path, Json value, std::size_t maxDocumentBytes = std::string::npos);
 
@@ -70,12 +80,19 @@ public:
 private:
     const Json& Parse(std::string body);
     Json Gather(PathView path);
+    void KeepMarksOf(const std::string& root, const std::string& key, StoredMarks marks);
+    void ForgetMarksOf(const std::string& root, const std::string& key);
 
     Sql& sql;
     std::size_t bytesFetched = 0;
     /// The last document parsed. A profile's reads, and a record's listeners, come one after the other.
     std::string parsedBody;
     std::shared_ptr<const Json> parsed;
+    /// None are kept while it is 0.
+    std::size_t mostKeptMarks = 0;
+    std::unordered_map<std::string, StoredMarks> keptMarks;
+    /// The file's count of others' commits when the marks were last found current.
+    std::int64_t keptMarksVersion = -1;
 };
 
 }  // namespace gw::server
