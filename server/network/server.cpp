@@ -43,6 +43,9 @@ public:
     virtual ~Outlet() = default;
     virtual void Put(Frame frame, bool mayJoin) = 0;
     virtual void Push() = 0;
+
+    /// Waiting in its shard's turn of pushes, which takes each outlet once however many events it gathered.
+    bool isDue = false;
 };
 
 /// One thread's share of the sessions. The service hands it frames in bulk, so that each costs no more than a lock,
@@ -111,6 +114,7 @@ private:
     void DeliverHere(std::shared_ptr<Outlet> outlet, Frame frame, bool mayJoin) {
         outlet->Put(std::move(frame), mayJoin);
         if (!mayJoin) return outlet->Push();
+        if (std::exchange(outlet->isDue, true)) return;
         if (unpushed.empty()) asio::post(io, [this] { PushSome(); });
         unpushed.push_back(std::move(outlet));
     }
@@ -119,7 +123,10 @@ private:
     /// a time, with the requests that arrived served in between.
     void PushSome() {
         const auto count = std::min(unpushed.size(), pushesPerTurn);
-        for (std::size_t i = 0; i < count; ++i) unpushed[i]->Push();
+        for (std::size_t i = 0; i < count; ++i) {
+            unpushed[i]->isDue = false;
+            unpushed[i]->Push();
+        }
         unpushed.erase(unpushed.begin(), unpushed.begin() + static_cast<std::ptrdiff_t>(count));
         if (!unpushed.empty()) asio::post(io, [this] { PushSome(); });
     }
