@@ -1,5 +1,6 @@
 #include "server/network/server.hpp"
 
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -42,6 +43,9 @@ public:
     virtual ~Outlet() = default;
     virtual void Put(Frame frame, bool mayJoin) = 0;
     virtual void Push() = 0;
+
+    /// Waiting in its shard's turn of pushes, which takes each outlet once however many events it gathered.
+    bool isDue = false;
 };
 
 /// One thread's share of the sessions. The service hands it frames in bulk, so that each costs no more than a lock,
@@ -62,8 +66,10 @@ public:
         thread.join();
     }
 
-    /// Callable from any thread. Frames reach each session in the order they were given.
+    /// Callable from any thread, or on a shard without a thread of its own, from the one it shares. Frames reach each
+    /// session in the order they were given.
     void Deliver(std::shared_ptr<Outlet> outlet, Frame frame, bool mayJoin) {
+        if (!own) return DeliverHere(std::move(outlet), std::move(frame), mayJoin);
         const std::lock_guard lock(mutex);
         if (waiting.empty()) asio::post(io, [this] { Drain(); });
         waiting.push_back({std::move(outlet), std::move(frame), mayJoin});
@@ -102,8 +108,35 @@ private:
         for (const Delivery& delivery : taken) delivery.outlet->Push();
     }
 
+    /// On the one thread that serves both the requests and the sockets, where a hand-over would only queue an answer
+    /// behind whatever that thread has still to do. Events wait for a turn of pushes, so that what came together
+    /// leaves together.
+    void DeliverHere(std::shared_ptr<Outlet> outlet, Frame frame, bool mayJoin) {
+        outlet->Put(std::move(frame), mayJoin);
+        if (!mayJoin) return outlet->Push();
+        if (std::exchange(outlet->isDue, true)) return;
+        if (unpushed.empty()) asio::post(io, [this] { PushSome(); });
+        unpushed.push_back(std::move(outlet));
+    }
+
+    /// A write to a socket costs this thread tens of microseconds, so a chat message's thousands of them go a few at
+    /// a time, with the requests that arrived served in between.
+    void PushSome() {
+        const auto count = std::min(unpushed.size(), pushesPerTurn);
+        for (std::size_t i = 0; i < count; ++i) {
+            unpushed[i]->isDue = false;
+            unpushed[i]->Push();
+        }
+        unpushed.erase(unpushed.begin(), unpushed.begin() + static_cast<std::ptrdiff_t>(count));
+        if (!unpushed.empty()) asio::post(io, [this] { PushSome(); });
+    }
+
+    static constexpr std::size_t pushesPerTurn = 128;
+
     std::mutex mutex;
     std::vector<Delivery> waiting;
+    /// Sessions with events to push, on a shard that shares the serving thread.
+    std::deque<std::shared_ptr<Outlet>> unpushed;
     std::thread thread;
 };
 

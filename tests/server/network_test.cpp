@@ -133,15 +133,28 @@ TEST_F(ServerNetwork, AMessageTrickledByteByByteIsClosedAtItsOwnLimit) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
 }
 
-TEST_F(ServerNetwork, OnOneCoreTheSocketsShareTheServiceThreadAndChatKeepsItsOrder) {
-    cpu_set_t all{}, one{};
-    sched_getaffinity(0, sizeof all, &all);
-    for (int core = 0; CPU_COUNT(&one) == 0; ++core) {
-        if (CPU_ISSET(core, &all)) CPU_SET(core, &one);
+/// Keeps this process, and a server that it starts meanwhile, to the first core that it may use.
+class OneCore {
+public:
+    OneCore() {
+        sched_getaffinity(0, sizeof all, &all);
+        cpu_set_t one{};
+        for (int core = 0; CPU_COUNT(&one) == 0; ++core) {
+            if (CPU_ISSET(core, &all)) CPU_SET(core, &one);
+        }
+        sched_setaffinity(0, sizeof one, &one);
     }
-    sched_setaffinity(0, sizeof one, &one);
-    Restart();
-    sched_setaffinity(0, sizeof all, &all);
+    ~OneCore() { sched_setaffinity(0, sizeof all, &all); }
+
+private:
+    cpu_set_t all{};
+};
+
+TEST_F(ServerNetwork, OnOneCoreTheSocketsShareTheServiceThreadAndChatKeepsItsOrder) {
+    {
+        const OneCore oneCore;
+        Restart();
+    }
     EXPECT_EQ(server->ThreadCount(), 1);
 
     OnlinePlayer& ada = NewPlayer();
@@ -152,6 +165,32 @@ TEST_F(ServerNetwork, OnOneCoreTheSocketsShareTheServiceThreadAndChatKeepsItsOrd
     bob.CatchUp();
     ada.CatchUp();
     EXPECT_THAT(ada.heard, ElementsAre("connected", "in World", "Bob: one", "Bob: two", "Bob: three"));
+}
+
+// There the sockets take a message's writes a few at a time: all of a full channel hear it, and a listener's next
+// answer comes after it.
+TEST_F(ServerNetwork, OnOneCoreAMessageReachesMoreListenersThanATurnOfWritesAndPrecedesTheirNextAnswer) {
+    {
+        const OneCore oneCore;
+        Restart();
+    }
+    std::vector<std::unique_ptr<RawClient>> listeners;
+    for (int i = 0; i < 300; ++i) {
+        RawClient& listener = *listeners.emplace_back(std::make_unique<RawClient>(options.port));
+        listener.Upgrade();
+        const std::string id = listener.Call({{"op", "guest"}})["value"]["userId"];
+        ASSERT_EQ(listener.Call({{"op", "join"}, {"region", "eu"}, {"sender", id + "-P"}})["status"], "ok");
+        ASSERT_EQ(listener.Call({{"op", "subscribe"}, {"channel", "World"}})["status"], "ok");
+    }
+    listeners[0]->Send(R"({"id":7,"op":"publish","channel":"World","payload":"hello"})");
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        // Once the speaker has its answer, each listener's next request is answered after the message.
+        if (i % 2 == 1) listeners[i]->Send(R"({"id":7,"op":"read","path":"Maintain/isActive"})");
+        EXPECT_THAT(listeners[i]->Receive().value_or(""), testing::HasSubstr("hello")) << "listener " << i;
+        if (i % 2 == 0 && i > 0) continue;
+        EXPECT_THAT(listeners[i]->Receive().value_or(""), testing::StartsWith(R"({"id":7,"status":"ok")"))
+            << "listener " << i;
+    }
 }
 
 /// A bystander stays connected, signed in and served through whatever a test does.
