@@ -1,4 +1,4 @@
-// The real goldwall-server on one core, with durable commits, under a full house of players on loopback.
+// The real goldwall-server on one core and on eight, with durable commits, under a full house of players on loopback.
 
 #include <charconv>
 #include <fstream>
@@ -13,6 +13,7 @@
 #include "platform/device/files.hpp"
 #include "platform/online/remote_transport.hpp"
 #include "server/storage/sql.hpp"
+#include "support/channel_tally.hpp"
 #include "support/server_process.hpp"
 #include "support/temp_folder.hpp"
 
@@ -26,12 +27,14 @@ constexpr int playerCount = 15'000;
 constexpr int savePeriodSeconds = 15;
 constexpr int playersJoiningAtOnce = 200;
 constexpr std::chrono::seconds patience{60};
+/// How long after the last message was sent the players wait for what they have not heard, which then counts as lost.
+constexpr std::chrono::seconds grace{20};
 constexpr double bareCommitSeconds = 3;
 constexpr int crowdServerCores = 8;
 constexpr std::string_view numberMark = "|#";
 
 /// The request ids, which tell what an answer is to.
-enum class Step { Other, SignIn, Joined, CheckDevice, Save };
+enum class Step { Other, SignIn, MovedIn, Joined, CheckDevice, Save };
 
 /// What one run asks of the crowd.
 struct Load {
@@ -58,7 +61,8 @@ public:
             TransportOf(player).Open(player);
             Send(player, Step::SignIn, R"("op":"guest")");
         }
-        ServeUntil([&] { return joined == playerCount; });
+        // Their first records are stored too, so that the run does not begin with the joins' writes.
+        ServeUntil([&] { return joined == playerCount && movedIn == playerCount; });
     }
 
     /// Saves and messages begin on a fixed schedule and are timed from it, so a stalled server cannot hide by slowing
@@ -85,30 +89,30 @@ public:
         }
         playSeconds = SecondsSince(start);
         if (!load.waitForAll) return;
-        ServeUntil(
-            [&] { return std::ssize(saveMilliseconds) == saveCount && heardCount == messageCount * playerCount; });
+        const bool answered =
+            ServeFor(grace, [&] { return std::ssize(saveMilliseconds) == saveCount && tally.MissingCount() == 0; });
         playSeconds = SecondsSince(start);
+        if (!answered && std::ssize(saveMilliseconds) < saveCount)
+            throw std::runtime_error(
+                fmt::format("{} saves were not answered", saveCount - std::ssize(saveMilliseconds)));
     }
 
     std::vector<double> saveMilliseconds;
     /// The device check that begins each save, which reads and so never waits for the disk.
     std::vector<double> readMilliseconds;
+    /// Each message's first hearing by each player, from when the message was due.
     std::vector<double> deliveryMilliseconds;
-    std::int64_t heardCount = 0;
-    std::int64_t reorderedCount = 0;
+    ChannelTally tally{playerCount};
     double playSeconds = 0;
 
     /// The players' threads that read and write their sockets.
     int SocketThreads() const { return static_cast<int>(transports.size()); }
-
-    std::int64_t LostCount() const { return std::ssize(messageTimes) * playerCount - (heardCount - reorderedCount); }
 
 private:
     struct Player {
         std::string id;
         int uploads = 0;
         std::optional<WallClock::time_point> saveStart;
-        int lastHeard = -1;  ///< The place of the latest message heard.
     };
 
     /// A thread for the sockets on each of the players' cores but the one that measures: with fewer, the players'
@@ -134,9 +138,8 @@ private:
 
     /// Each message carries its number, which tells its time and its place.
     void Publish(WallClock::time_point due) {
-        const int number = std::ssize(messageTimes);
+        const int number = tally.Send();
         messageTimes.push_back(due);
-        places.push_back(-1);
         Send(number * 7919 % playerCount, Step::Other,
              fmt::format(R"("op":"publish","channel":"World Channel","payload":"t:5{}{} Who holds the east wall?")",
                          numberMark, number));
@@ -150,7 +153,7 @@ private:
 
     void MoveIn(int player, const std::string& id) {
         players[player].id = id;
-        Upload(player, Step::Other);
+        Upload(player, Step::MovedIn);
         Send(player, Step::Other, fmt::format(R"("op":"listen","key":1,"path":"Users/{}/lastDeviceID")", id));
         Send(player, Step::Other, R"("op":"listen","key":2,"path":"Maintain/isActive")");
         Send(player, Step::Other, fmt::format(R"("op":"join","region":"eu","sender":"{}-Player")", id));
@@ -158,9 +161,15 @@ private:
     }
 
     void ServeUntil(const std::function<bool()>& isDone) {
-        for (const auto deadline = WallClock::now() + patience; !isDone(); Serve(deadline)) {
-            if (WallClock::now() > deadline) throw std::runtime_error("the server stopped answering");
+        if (!ServeFor(patience, isDone)) throw std::runtime_error("the server stopped answering");
+    }
+
+    /// False when the time ran out first.
+    bool ServeFor(WallClock::duration time, const std::function<bool()>& isDone) {
+        for (const auto deadline = WallClock::now() + time; !isDone(); Serve(deadline)) {
+            if (WallClock::now() > deadline) return false;
         }
+        return true;
     }
 
     void Serve(WallClock::time_point deadline) {
@@ -185,15 +194,11 @@ private:
     void Hear(int player, std::string_view text) {
         const auto now = WallClock::now();
         for (std::size_t at = text.find(numberMark); at != text.npos; at = text.find(numberMark, at + 1)) {
-            int number = 0;
+            int number = -1;
             std::from_chars(text.data() + at + numberMark.size(), text.data() + text.size(), number);
-            ++heardCount;
             // Players may hear messages from different senders in another order than they were sent, but all in the
-            // same order: the first to hear each message sets its place.
-            if (places.at(number) < 0) places[number] = nextPlace++;
-            int& last = players[player].lastHeard;
-            if (places[number] <= last) ++reorderedCount;
-            last = std::max(last, places[number]);
+            // same order, which the tally checks.
+            if (!tally.Hear(player, number)) continue;
             deliveryMilliseconds.push_back(
                 std::chrono::duration<double, std::milli>(now - messageTimes.at(number)).count());
         }
@@ -203,6 +208,7 @@ private:
         if (answer.at("status") != "ok") throw std::runtime_error("a request failed: " + answer.dump());
         const Step step = answer.at("id");
         if (step == Step::SignIn) MoveIn(player, answer.at("value").at("userId"));
+        if (step == Step::MovedIn) ++movedIn;
         if (step == Step::Joined) ++joined;
         if (step == Step::CheckDevice) {
             readMilliseconds.push_back(SecondsSince(*players[player].saveStart) * 1e3);
@@ -216,10 +222,9 @@ private:
     std::vector<std::unique_ptr<online::Transport>> transports;
     std::vector<Player> players{playerCount};
     std::vector<std::string> records;
+    /// When each message was due, by its number.
     std::vector<WallClock::time_point> messageTimes;
-    /// Each message's place in the channel, by its number; -1 until it is first heard.
-    std::vector<int> places;
-    int nextPlace = 0;
+    int movedIn = 0;
     int joined = 0;
 };
 
@@ -254,14 +259,20 @@ private:
     cpu_set_t all{};
 };
 
-/// Each player is a file descriptor here as on the server, and the usual soft limit is about a thousand.
+/// Each player is a file descriptor here as on the server, and the usual soft limit is about a thousand. Reports the
+/// limit in force once raised.
 void AllowConnections() {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
-    if (limit.rlim_max < playerCount + 100) throw std::runtime_error("the hard limit on open files is too low");
-    limit.rlim_cur = limit.rlim_max;
+    const rlim_t hard = limit.rlim_max;
+    limit.rlim_cur = hard;
     setrlimit(RLIMIT_NOFILE, &limit);
+    getrlimit(RLIMIT_NOFILE, &limit);
     Report("crowd.descriptor_limit", static_cast<double>(limit.rlim_cur), "descriptors");
+    if (limit.rlim_cur < hard)
+        fmt::print(stderr, "The soft limit on open files stayed at {}, below the hard limit of {}.\n", limit.rlim_cur,
+                   hard);
+    if (limit.rlim_cur < playerCount + 100) throw std::runtime_error("the limit on open files is too low");
 }
 
 struct CoreTime {
@@ -311,7 +322,7 @@ struct CrowdRun {
         peakMegabytes = StatusMegabytes(server->Id(), "VmHWM");
     }
 
-    double DeliveriesPerSecond() const { return crowd->heardCount / crowd->playSeconds; }
+    double DeliveriesPerSecond() const { return crowd->tally.HeardCount() / crowd->playSeconds; }
 
     std::optional<ServerProcess> server;
     std::optional<Crowd> crowd;
@@ -337,22 +348,28 @@ void BenchOneCore(const std::filesystem::path& folder, const CoreSplit& cores) {
     Report("server.core_use", run.coresBusy * 100, "%");
     Report("server.core_lost_to_others", run.coresLost * 100, "%");
     Report("server.peak_memory", run.peakMegabytes, "MB");
+    const ChannelTally& tally = crowd.tally;
+    if (tally.MissingCount() + tally.DuplicatedCount() + tally.ReorderedCount() > 0)
+        fmt::print(stderr, "On one core the players missed {} messages, heard {} twice and {} out of order.\n",
+                   tally.MissingCount(), tally.DuplicatedCount(), tally.ReorderedCount());
 }
 
 /// An evening's chat in one channel.
 void BenchCrowd(const std::filesystem::path& folder, const CoreSplit& cores) {
-    const CrowdRun run(folder, cores, crowdServerCores, {.messagesPerSecond = 10});
+    constexpr Load evening{.messagesPerSecond = 10};
+    const CrowdRun run(folder, cores, crowdServerCores, evening);
     const Crowd& crowd = *run.crowd;
     Report("crowd.players", playerCount, "connections");
-    Report("crowd.messages_per_second", 10, "1/s");
+    Report("crowd.messages_per_second", evening.messagesPerSecond, "1/s");
     Report("crowd.cores_used", crowdServerCores, "cores");
     Report("crowd.deliveries", run.DeliveriesPerSecond(), "1/s");
     Report("crowd.delivery_median", Percentile(crowd.deliveryMilliseconds, 0.5), "ms");
     Report("crowd.delivery_p99", Percentile(crowd.deliveryMilliseconds, 0.99), "ms");
     Report("crowd.save_p99", Percentile(crowd.saveMilliseconds, 0.99), "ms");
     Report("crowd.read_p99", Percentile(crowd.readMilliseconds, 0.99), "ms");
-    Report("crowd.lost_messages", static_cast<double>(crowd.LostCount()), "messages");
-    Report("crowd.reordered_messages", static_cast<double>(crowd.reorderedCount), "messages");
+    Report("crowd.lost_messages", static_cast<double>(crowd.tally.MissingCount()), "messages");
+    Report("crowd.duplicated_messages", static_cast<double>(crowd.tally.DuplicatedCount()), "messages");
+    Report("crowd.reordered_messages", static_cast<double>(crowd.tally.ReorderedCount()), "messages");
     Report("crowd.core_use", run.coresBusy * 100, "%");
     Report("crowd.core_lost_to_others", run.coresLost * 100, "%");
     Report("crowd.players_core_use", run.playersBusy * 100, "%");
