@@ -17,6 +17,7 @@ TEST(DrawList, MergesRunsOfOneStateAndDropsWhatCannotBeSeen) {
     add(1, {0, 0});
     add(2, {-50, 0});
     add(2, {0, 0}, Blend::Normal, Color{}.WithAlpha(0));
+    add(2, {0, 0}, Blend::Additive, Color{}.WithAlpha(0.001f));
     add(1, {500, 500});
     EXPECT_EQ(list.DrawCalls(), 1);
 
