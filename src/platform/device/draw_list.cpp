@@ -35,9 +35,10 @@ void DrawList::AddQuad(TextureId texture, const Quad& corners, const Rect& uv, C
 
 void DrawList::AddQuad(TextureId texture, const Quad& corners, const Quad& uvs, Color color, Blend blend) {
     const Rect bounds = BoundsOf(corners);
-    if (color.a <= 0 || visible.IsEmpty() || !visible.Overlaps(bounds)) return;
-    BatchFor(texture, blend, visible.Intersect(bounds)).quads.push_back(static_cast<std::uint32_t>(vertices.size()));
+    // A colour whose alpha rounds to no shade at all makes the quad add nothing, whatever its texels.
     const std::array bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    if (bytes[3] == 0 || visible.IsEmpty() || !visible.Overlaps(bounds)) return;
+    BatchFor(texture, blend, visible.Intersect(bounds)).quads.push_back(static_cast<std::uint32_t>(vertices.size()));
     for (std::size_t i = 0; i < corners.size(); ++i) vertices.push_back({corners[i], uvs[i], bytes});
 }
 

@@ -51,7 +51,8 @@ public:
     void SetClip(std::optional<Rect> rect);
     const std::optional<Rect>& Clip() const { return clip; }
 
-    /// Shows the texels of `uv` upright: `uv.min` lands on the top left corner.
+    /// Shows the texels of `uv` upright: `uv.min` lands on the top left corner. A shape whose alpha comes to less
+    /// than half a shade adds nothing to the picture and is dropped.
     void AddQuad(TextureId texture, const Quad& corners, const Rect& uv, Color color, Blend blend = Blend::Normal);
     void AddQuad(TextureId texture, const Quad& corners, const Quad& uvs, Color color, Blend blend = Blend::Normal);
     void AddTriangle(TextureId texture, const Triangle& corners, const Triangle& uvs, Color color,

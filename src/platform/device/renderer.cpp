@@ -278,13 +278,8 @@ void Renderer::Draw(const DrawList& list) {
     PrepareTextures(list);
     window->BeginFrame();
     for (const DrawList::Batch& batch : list.Batches()) {
-        batchVertices.clear();
-        for (const std::uint32_t first : batch.quads) {
-            const auto quad = list.Vertices().subspan(first, 4);
-            batchVertices.insert(batchVertices.end(), quad.begin(), quad.end());
-        }
         const Slot& slot = slots[batch.texture];
-        window->Draw(batch, batchVertices, slot.texture.get(), slot.texelSpace);
+        window->Draw(batch, list.Vertices(), slot.texture.get(), slot.texelSpace);
     }
 }
 

@@ -76,7 +76,6 @@ private:
     Window* window = nullptr;
     /// Whether the textures of files were made from their halves, for the window's size when they were made.
     bool halvesWanted = false;
-    std::vector<DrawList::Vertex> batchVertices;
     ShownFrame shown;
     int presentCount = 0;
     std::unique_ptr<Decodings> decodings;

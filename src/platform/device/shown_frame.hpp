@@ -26,11 +26,24 @@ public:
     bool IsKnown() const { return known; }
 
 private:
-    DrawList kept;
-    /// The draw call of each quad of `kept`, in the order that they were added.
-    std::vector<const DrawList::Batch*> keptCalls;
+    /// What a draw call does to its quads, whichever quads it takes.
+    struct Call {
+        TextureId texture;
+        Blend blend;
+        std::optional<Rect> clip;
+
+        bool operator==(const Call&) const = default;
+    };
+
+    /// Fills `into` with the draw call of each quad, in the order that the quads were added. That order alone makes
+    /// the picture, as a call takes a quad early only where nothing added between lies under it.
+    static void ListCalls(const DrawList& list, std::vector<Call>& into);
+
+    /// The shown frame's vertices and the call of each of its quads; copied into the same memory each time.
+    std::vector<DrawList::Vertex> keptVertices;
+    std::vector<Call> keptCalls;
     /// The same for the frame being compared; kept only for its memory.
-    mutable std::vector<const DrawList::Batch*> calls;
+    mutable std::vector<Call> calls;
     bool known = false;
 };
 

@@ -248,7 +248,7 @@ void Window::BeginFrame() {
     SDL_RenderClear(context.get());
 }
 
-void Window::Draw(const DrawList::Batch& batch, std::span<const DrawList::Vertex> quads, SDL_Texture* texture,
+void Window::Draw(const DrawList::Batch& batch, std::span<const DrawList::Vertex> vertices, SDL_Texture* texture,
                   glm::ivec2 texelSpace) {
     if (texture) {
         SDL_SetTextureBlendMode(texture, ModeOf(batch.blend));
@@ -256,26 +256,28 @@ void Window::Draw(const DrawList::Batch& batch, std::span<const DrawList::Vertex
         SDL_SetRenderDrawBlendMode(context.get(), ModeOf(batch.blend));
     }
     Clip(batch.clip);
-    Convert(quads, texelSpace);
+    Convert(batch, vertices, texelSpace);
 
-    const std::size_t indexCount = quads.size() / 4 * 6;
+    const std::size_t indexCount = batch.quads.size() * 6;
     while (indices.size() < indexCount) {
         const int first = static_cast<int>(indices.size() / 6 * 4);
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    SDL_RenderGeometry(context.get(), texture, vertices.data(), static_cast<int>(quads.size()), indices.data(),
-                       static_cast<int>(indexCount));
+    SDL_RenderGeometry(context.get(), texture, converted.data(), static_cast<int>(batch.quads.size() * 4),
+                       indices.data(), static_cast<int>(indexCount));
 }
 
-void Window::Convert(std::span<const DrawList::Vertex> quads, Vec2 textureSize) {
-    if (vertices.size() < quads.size()) vertices.resize(quads.size());
-    SDL_Vertex* converted = vertices.data();
-    for (auto [position, texel, color] : quads) {
-        if (premultiplied) Premultiply(color.data());
-        const Vec2 pixel = box.ToBox(position);
-        // SDL refuses a whole batch for one coordinate outside the texture.
-        const Vec2 uv = glm::clamp(texel / textureSize, 0.0f, 1.0f);
-        *converted++ = {{pixel.x, pixel.y}, {color[0], color[1], color[2], color[3]}, {uv.x, uv.y}};
+void Window::Convert(const DrawList::Batch& batch, std::span<const DrawList::Vertex> vertices, Vec2 textureSize) {
+    if (converted.size() < batch.quads.size() * 4) converted.resize(batch.quads.size() * 4);
+    SDL_Vertex* into = converted.data();
+    for (const std::uint32_t first : batch.quads) {
+        for (auto [position, texel, color] : vertices.subspan(first, 4)) {
+            if (premultiplied) Premultiply(color.data());
+            // SDL refuses a whole batch for one coordinate outside the texture.
+            const Vec2 uv = glm::clamp(texel / textureSize, 0.0f, 1.0f);
+            const Vec2 pixel = box.ToBox(position);
+            *into++ = {{pixel.x, pixel.y}, {color[0], color[1], color[2], color[3]}, {uv.x, uv.y}};
+        }
     }
 }
 

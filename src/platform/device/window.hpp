@@ -41,9 +41,9 @@ public:
     SdlTexture CreateTextureWithMipmaps(const Image& pixels, std::span<const Image> mipmaps);
 
     void BeginFrame();
-    /// A null texture is white. The quads' texels are measured in a picture of `texelSpace`, which the texture may
-    /// hold at a smaller size.
-    void Draw(const DrawList::Batch& batch, std::span<const DrawList::Vertex> quads, SDL_Texture* texture,
+    /// Draws the batch's quads, whose vertices are in `vertices`. A null texture is white. The quads' texels are
+    /// measured in a picture of `texelSpace`, which the texture may hold at a smaller size.
+    void Draw(const DrawList::Batch& batch, std::span<const DrawList::Vertex> vertices, SDL_Texture* texture,
               glm::ivec2 texelSpace);
     /// What has been drawn since `BeginFrame`.
     Image ReadPixels();
@@ -56,7 +56,8 @@ private:
     Vec2 SizeInPixels() const;
     SDL_BlendMode ModeOf(Blend blend) const;
     void Clip(const std::optional<Rect>& clip);
-    void Convert(std::span<const DrawList::Vertex> quads, Vec2 textureSize);
+    /// Into `converted`, in the order of the batch.
+    void Convert(const DrawList::Batch& batch, std::span<const DrawList::Vertex> vertices, Vec2 textureSize);
     /// False if the driver cannot take them. `madeAs` is the size that the texture was made with.
     bool UploadLevels(SDL_Texture* texture, glm::ivec2 madeAs, const Image& pixels, std::span<const Image> mipmaps);
 
@@ -68,7 +69,7 @@ private:
     /// Only SDL's OpenGL driver lets textures have mipmaps, and only where OpenGL can make them itself too.
     bool mipmapped = false;
     Letterbox box{screenSize};
-    std::vector<SDL_Vertex> vertices;
+    std::vector<SDL_Vertex> converted;
     std::vector<int> indices;
 };
 

@@ -17,6 +17,7 @@ TEST(DrawList, MergesRunsOfOneStateAndDropsWhatCannotBeSeen) {
     add(1, {0, 0});
     add(2, {-50, 0});
     add(2, {0, 0}, Blend::Normal, Color{}.WithAlpha(0));
+    add(2, {0, 0}, Blend::Additive, Color{}.WithAlpha(0.001f));
     add(1, {500, 500});
     EXPECT_EQ(list.DrawCalls(), 1);
 
@@ -328,6 +329,22 @@ TEST_F(DeviceDrawing, AFrameWhoseQuadsOnlyGoOverToOtherDrawCallsIsNotShown) {
     EXPECT_TRUE(renderer.Present(list));
     overlapping(blue, red);
     EXPECT_TRUE(renderer.Present(list));
+}
+
+TEST_F(DeviceDrawing, TheSameQuadsDrawnWithAnotherBlendOrClipAreShown) {
+    device.OpenOffscreenWindow();
+    const TextureId red = TextureOf({1, 1}, {255, 0, 0, 255});
+    const auto drawn = [&](Blend blend, std::optional<Rect> clip) {
+        list.Clear();
+        list.SetClip(clip);
+        list.AddQuad(red, CornersOf({{0, 0}, {100, 100}}), Rect{}, {}, blend);
+        return renderer.Present(list);
+    };
+    const Rect half{{0, 0}, {50, 100}};
+    EXPECT_TRUE(drawn(Blend::Normal, std::nullopt));
+    EXPECT_TRUE(drawn(Blend::Additive, std::nullopt)) << "another blend";
+    EXPECT_TRUE(drawn(Blend::Additive, half)) << "a clip";
+    EXPECT_FALSE(drawn(Blend::Additive, half));
 }
 
 TEST_F(DeviceDrawing, BadFilesAreNamed) {
