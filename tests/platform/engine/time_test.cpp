@@ -46,7 +46,8 @@ TEST_F(TimeTest, WaitsAndTweensTakeWholeFramesOfTheirOwnClock) {
         int frames;
     };
     for (const Case& row : {Case{0, Clock::Game, 1, 1}, Case{1, Clock::Game, 1, 60}, Case{0.1f, Clock::Real, 1, 6},
-                            Case{1, Clock::Game, 2, 30}, Case{1, Clock::Real, 0, 60}, Case{1, Clock::Game, 0, 0}}) {
+                            Case{1, Clock::Game, 2, 30}, Case{1, Clock::Real, 0, 60}, Case{1, Clock::Game, 0, 0},
+                            Case{0, Clock::Game, 0, 0}}) {
         Time::scale = row.scale;
         host->StartTask(CountAfter(Seconds(row.seconds, row.clock)));
         EXPECT_EQ(FramesToCount(), row.frames) << "wait of " << row.seconds;

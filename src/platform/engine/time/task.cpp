@@ -46,8 +46,7 @@ public:
             if (verdict == Wait::Verdict::Abandon) Stop();
             return;
         }
-        wait.timer.Advance();
-        if (wait.timer.IsDone()) Resume();
+        if (wait.timer.Advance() && wait.timer.IsDone()) Resume();
     }
 
     /// Whether it ran.
@@ -105,8 +104,8 @@ Wait RealSeconds(float seconds) {
     return Seconds(seconds, Clock::Real);
 }
 
-Wait NextFrame() {
-    return {};
+Wait NextFrame(Clock clock) {
+    return Seconds(0, clock);
 }
 
 Wait EndOfFrame() {
