@@ -82,6 +82,32 @@ TEST_F(TimeTest, ATaskMayRestartItselfAndThenDestroyItsHost) {
     EXPECT_FALSE(task.IsRunning());
 }
 
+TEST_F(TimeTest, ATaskThatEndsUnderAPauseIsFreedInThatFrameHoweverItEnds) {
+    struct Counted {
+        int* count;
+        ~Counted() { ++*count; }
+    };
+    const auto held = [this]() -> Task {
+        const Counted freed{&count};
+        co_await Seconds(1);
+    };
+    struct Case {
+        const char* how;
+        std::function<void(Component*, const TaskHandle&)> end;
+    };
+    Time::scale = 0;
+    for (const Case& row :
+         {Case{"stopped", [](Component*, const TaskHandle&task) { task.Stop(); }},
+          Case{"hidden", [](Component*owner, const TaskHandle&) { owner->SetActive(false); }},
+          Case{"destroyed", [](Component*owner, const TaskHandle&) { owner->GetObject()->Destroy(); }}}) {
+        Component* owner = SceneTree::Scene()->AddChild()->Add<Component>();
+        const TaskHandle task = owner->StartTask(held());
+        RunFrames(2);
+        row.end(owner, task);
+        EXPECT_EQ(FramesToCount(), 1) << row.how;
+    }
+}
+
 TEST_F(TimeTest, AnAwaitedTaskRunsInlineAndEndsWithItsCaller) {
     const auto outer = [this]() -> Task {
         co_await CountAfter(Until([] { return true; }));

@@ -6,6 +6,14 @@
 #include "platform/engine/scene/component.hpp"
 
 namespace gw {
+namespace {
+
+/// Whether a routine may have ended since the list was last swept for ended ones. A routine ends as it runs, by a
+/// stop, or with its host, whose going Tracked counts.
+bool mayHaveEnded = false;
+std::uint64_t departuresAtSweep = 0;
+
+}  // namespace
 
 /// A started task with the stack of tasks that it is awaiting.
 class Routine final : public Tracked {
@@ -15,7 +23,10 @@ public:
     }
 
     bool IsRunning() const { return !stopped && !stack.empty() && host && host->taskEpoch == epoch; }
-    void Stop() { stopped = true; }
+    void Stop() {
+        stopped = true;
+        mayHaveEnded = true;
+    }
 
     void Push(Task::Frame frame) {
         frame.promise().routine = this;
@@ -36,17 +47,21 @@ public:
             top.resume();
             if (top.done()) stack.pop_back();
         }
+        if (!waiting) mayHaveEnded = true;
     }
 
+    // Its own wait first, and the host only if it would act: a timer that stands still, as the game clock's under a
+    // pause, reads nothing else. Advancing a stopped routine's timer changes nothing, as a stop is for good.
     void Step() {
-        if (!IsRunning() || wait.atEndOfFrame || waitingSince == Time::frame) return;
-        if (wait.poll) {
-            const Wait::Verdict verdict = wait.poll();
-            if (verdict == Wait::Verdict::Resume) Resume();
-            if (verdict == Wait::Verdict::Abandon) Stop();
+        if (wait.atEndOfFrame || waitingSince == Time::frame) return;
+        if (!wait.poll) {
+            if (wait.timer.Advance() && wait.timer.IsDone() && IsRunning()) Resume();
             return;
         }
-        if (wait.timer.Advance() && wait.timer.IsDone()) Resume();
+        if (!IsRunning()) return;
+        const Wait::Verdict verdict = wait.poll();
+        if (verdict == Wait::Verdict::Resume) Resume();
+        if (verdict == Wait::Verdict::Abandon) Stop();
     }
 
     /// Whether it ran.
@@ -131,6 +146,9 @@ void Step() {
 bool StepEndOfFrame() {
     bool ran = false;
     for (std::size_t i = 0, count = routines.size(); i < count; ++i) ran |= routines[i]->StepEndOfFrame();
+    if (!mayHaveEnded && departuresAtSweep == Tracked::Departures()) return ran;
+    mayHaveEnded = false;
+    departuresAtSweep = Tracked::Departures();
     // Freed only once off the list: the destructors of a task's locals may start other tasks.
     std::vector<std::unique_ptr<Routine>> ended;
     for (auto& routine : routines) {
@@ -138,6 +156,10 @@ bool StepEndOfFrame() {
     }
     std::erase(routines, nullptr);
     return ran || !ended.empty();
+}
+
+void NoteStopped() {
+    mayHaveEnded = true;
 }
 
 void Clear() {

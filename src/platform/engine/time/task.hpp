@@ -90,6 +90,8 @@ TaskHandle Start(Component& host, Task task);
 void Step();
 /// Whether any task ran, or ended and was freed, which may have changed anything.
 bool StepEndOfFrame();
+/// That a host has ended all its tasks at once.
+void NoteStopped();
 void Clear();
 
 }  // namespace tasks
