@@ -33,6 +33,9 @@ public:
         stack.push_back(frame);
     }
 
+    /// Whether it waits on a timer of the game clock, which nothing but game time can end.
+    bool WaitsOnGameTime() const { return !wait.poll && !wait.atEndOfFrame && wait.timer.IsOnGameClock(); }
+
     void Suspend(Wait&& next) {
         wait = std::move(next);
         waiting = true;
@@ -84,12 +87,16 @@ private:
 
 namespace {
 
-std::vector<std::unique_ptr<Routine>> routines;
+/// A routine with what its wait was when it last ran, kept in the list so that stepping one that cannot run reads
+/// nothing of it: a battle under a pause holds hundreds.
+struct Listed {
+    std::unique_ptr<Routine> routine;
+    bool waitsOnGameTime = false;
 
-void ForEachRoutine(void (Routine::*step)()) {
-    // By index, and only as far as the list reaches now: a step may start more.
-    for (std::size_t i = 0, count = routines.size(); i < count; ++i) (*routines[i].*step)();
-}
+    void Note() { waitsOnGameTime = routine->WaitsOnGameTime(); }
+};
+
+std::vector<Listed> routines;
 
 }  // namespace
 
@@ -134,27 +141,40 @@ Wait Until(std::function<bool()> condition) {
 namespace tasks {
 
 TaskHandle Start(Component& host, Task task) {
-    Routine* routine = routines.emplace_back(std::make_unique<Routine>(host, std::move(task))).get();
+    // Its place stays put while it runs: only the sweep at the end of the frame takes others off the list.
+    const std::size_t place = routines.size();
+    Routine* routine = routines.emplace_back(std::make_unique<Routine>(host, std::move(task))).routine.get();
     routine->Resume();
+    routines[place].Note();
     return TaskHandle(routine);
 }
 
 void Step() {
-    ForEachRoutine(&Routine::Step);
+    const bool gameTimeStands = Time::Delta() <= 0;
+    // By index, and only as far as the list reaches now: a step may start more.
+    for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
+        if (gameTimeStands && routines[i].waitsOnGameTime) continue;
+        routines[i].routine->Step();
+        routines[i].Note();
+    }
 }
 
 bool StepEndOfFrame() {
     bool ran = false;
-    for (std::size_t i = 0, count = routines.size(); i < count; ++i) ran |= routines[i]->StepEndOfFrame();
+    for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
+        if (routines[i].waitsOnGameTime || !routines[i].routine->StepEndOfFrame()) continue;
+        ran = true;
+        routines[i].Note();
+    }
     if (!mayHaveEnded && departuresAtSweep == Tracked::Departures()) return ran;
     mayHaveEnded = false;
     departuresAtSweep = Tracked::Departures();
     // Freed only once off the list: the destructors of a task's locals may start other tasks.
     std::vector<std::unique_ptr<Routine>> ended;
-    for (auto& routine : routines) {
-        if (!routine->IsRunning()) ended.push_back(std::move(routine));
+    for (Listed& listed : routines) {
+        if (!listed.routine->IsRunning()) ended.push_back(std::move(listed.routine));
     }
-    std::erase(routines, nullptr);
+    std::erase_if(routines, [](const Listed& listed) { return !listed.routine; });
     return ran || !ended.empty();
 }
 
