@@ -14,8 +14,10 @@
 #include "core/save/local_data.hpp"
 #include "core/scenes/load_scene_manager.hpp"
 #include "economy/resources/resources_data_manager.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/random.hpp"
 #include "platform/engine/render/camera.hpp"
+#include "platform/engine/scene/scene_tree.hpp"
 #include "support/game_test.hpp"
 
 namespace gw {
@@ -290,6 +292,47 @@ TEST_F(Battle, TheSameSeedGivesTheSameBattle) {
     const auto first = play(7);
     EXPECT_NE(play(8), first);
     EXPECT_EQ(play(7), first);
+}
+
+TEST_F(Battle, APauseLeavesTheBattleToPlayOnAsIfThereHadBeenNone) {
+    Driver& game = StartAtHome(Veteran);
+    constexpr std::size_t pausedAt = 15 * Time::framesPerSecond;
+    // The state at the end of each frame in which game time ran, from a fixed seed, paused or not at a busy moment.
+    const auto play = [&](bool pause) {
+        Army().data->listOrderSolidersInBattle = {0, 1, 2, 4, -1, -1, -1, -1, -1, -1, -1, -1};
+        Army().UpdateRoundDetailOnChoiceZombie(20);
+        LoadSceneManager::LoadScene(SceneName::BattleField);
+        game.Until([] { return !LoadSceneManager::IsLoading(); }, "the battlefield");
+        Random::Seed(7);
+        std::vector<std::string> history;
+        // A frame counts if game time runs as its updates begin, that is after its input.
+        bool runs = false;
+        Engine::OnFrameBegin.Subscribe(SceneTree::Scene(), [&runs] { runs = Time::scale > 0; });
+        const auto step = [&](const std::function<void()>& frame) {
+            frame();
+            if (runs) history.push_back(Snapshot());
+        };
+        while (history.size() < 25 * Time::framesPerSecond) {
+            if (history.size() == pausedAt) {
+                if (pause) {
+                    step([&] { game.Tap("pauseBtn"); });
+                    for (int held = 0; held < Time::framesPerSecond; ++held) step([&] { game.RunFrames(); });
+                    step([&] { game.Back(); });
+                    while (Time::scale == 0) step([&] { game.RunFrames(); });
+                }
+                // The dialog's own effects draw on the seed.
+                Random::Seed(8);
+            }
+            step([&] { game.RunFrames(); });
+        }
+        return history;
+    };
+    const auto unpaused = play(false);
+    const auto paused = play(true);
+    ASSERT_EQ(paused.size(), unpaused.size());
+    for (std::size_t frame = 0; frame < paused.size(); ++frame) {
+        ASSERT_EQ(paused[frame], unpaused[frame]) << "in frame " << frame << " of game time";
+    }
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ Task BattleFieldControl::SpawnArmies() {
         const int id = army->listOrderSolidersInBattle[slot];
         if (id != BattleData::emptyPlace) SoldierBattleFieldManager::Instance->SpawnSolider(id, slot, true);
     }
-    while (SoldierBattleFieldManager::Instance->IsAnySummoning()) co_await NextFrame();
+    while (SoldierBattleFieldManager::Instance->IsAnySummoning()) co_await NextFrame(Clock::Game);
 }
 
 void MapBattleFieldControl::OnCreate() {

@@ -60,7 +60,7 @@ Task SpawnSoldierManager::Cooldown() {
             UpdateStackView();
             if (IsAuto()) OnClickSpawnSoldierBtn();
         }
-        co_await NextFrame();
+        co_await NextFrame(Clock::Game);
     }
 }
 

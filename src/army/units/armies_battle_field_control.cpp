@@ -76,7 +76,7 @@ Task ArmiesBattleFieldControl::Fight() {
             PlayAnimation(Attack(zombie->AsTarget()));
             co_await Seconds(ConvertASToAT(stats.attackSpeed));
         } else {
-            co_await NextFrame();
+            co_await NextFrame(Clock::Game);
         }
     }
 }

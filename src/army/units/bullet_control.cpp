@@ -62,7 +62,7 @@ Task BulletControl::MoveBullet() {
         object->SetPosition(shot.from - shot.ground + way * t + Vec2{0, 4 * height * t * (1 - t)});
         object->SetRotation(AngleOf(way + Vec2{0, 4 * height * (1 - 2 * t)}) - 90);
         object->SetScale(Vec2(shot.weapon.flight == Weapon::Flight::receding ? 2 - t : bulletScale));
-        co_await NextFrame();
+        co_await NextFrame(Clock::Game);
     }
     flicker.Stop();
     object->SetActive(false);

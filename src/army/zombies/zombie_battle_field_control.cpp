@@ -85,7 +85,7 @@ Task ZombieBattleFieldControl::RunZombie() {
     while (plan.wallLine.DistanceTo(Position()) > standOff) {
         GetObject()->SetPosition(GetObject()->Position() + velocity * Time::Delta());
         Master::SortOnMap(GetObject());
-        co_await NextFrame();
+        co_await NextFrame(Clock::Game);
     }
     while (!WallBattleFieldControl::Instance->Health().IsBroken()) {
         PlayAnimation(HitWall());

@@ -46,7 +46,7 @@ Task PlayAnimationFPS(Handle<PictureVisual> target, Frames frames, float fps, An
     if (!target || frames.empty()) co_return;
     target->SetPicture(frames.front());
     do {
-        co_await NextFrame();
+        co_await NextFrame(options.clock);
         for (std::size_t index = 0; index < frames.size(); ++index) {
             if (!target) co_return;
             target->SetPicture(frames[index]);

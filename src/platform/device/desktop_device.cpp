@@ -35,9 +35,11 @@ public:
         SDL_StopTextInput();
     }
 
+    // The display is asked once for each emptying of the queue, that is once a step: each pump of SDL's asks it again.
     std::optional<InputEvent> PollEvent() override {
-        if (events.empty()) Pump();
-        if (events.empty()) return std::nullopt;
+        if (events.empty() && !pumped) Pump();
+        pumped = !events.empty();
+        if (!pumped) return std::nullopt;
         InputEvent event = std::move(events.front());
         events.pop_front();
         return event;
@@ -68,7 +70,9 @@ private:
 
     void Pump() {
         PumpReminders();
-        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        SDL_PumpEvents();
+        for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;)
+            Handle(event);
     }
 
     void PumpReminders() {
@@ -120,6 +124,8 @@ private:
     std::deque<InputEvent> events;
     double startedAt = SecondsSinceBoot();
     double nextFrameAt = 0;
+    /// Whether the queue has held events since the last pump.
+    bool pumped = false;
     bool inBackground = false;
 };
 

@@ -11,6 +11,7 @@ namespace {
 struct Counters {
     std::deque<std::uint32_t> all;
     std::vector<std::uint32_t*> spare;
+    std::uint64_t departures = 0;
 };
 
 Counters& TheCounters() {
@@ -36,7 +37,13 @@ Tracked::~Tracked() {
 void Tracked::Expire() {
     if (!lifetime.IsAlive()) return;
     ++*lifetime.generation;
-    TheCounters().spare.push_back(lifetime.generation);
+    Counters& counters = TheCounters();
+    counters.spare.push_back(lifetime.generation);
+    ++counters.departures;
+}
+
+std::uint64_t Tracked::Departures() {
+    return TheCounters().departures;
 }
 
 void ThrowNullHandle(const char* where) {

@@ -31,6 +31,8 @@ public:
     virtual ~Tracked();
 
     Lifetime GetLifetime() const { return lifetime; }
+    /// How many have gone so far, so that one who checks many lifetimes may skip the check while none has.
+    static std::uint64_t Departures();
 
 protected:
     /// Makes every handle read as null from now on, ahead of the destructor.

@@ -64,6 +64,7 @@ std::vector<AdCard> Ads::VisibleCards() const {
 }
 
 void Ads::Advance(double seconds) {
+    if (ads.empty() && initializing.empty()) return;
     std::erase_if(ads, [](const auto& ad) { return ad.expired(); });
     for (const auto& weak : std::vector(ads)) {
         if (const auto ad = weak.lock()) ad->Advance(seconds);

@@ -12,7 +12,10 @@ using Json = nlohmann::json;
 struct Database::Watch {
     std::string path;
     ReadCallback onValue;
+    std::shared_ptr<bool> ended;
     std::optional<Snapshot> lastValue;
+
+    ~Watch() { *ended = true; }
 };
 
 Database::Database(Connection& connection) : connection(connection) {
@@ -63,7 +66,7 @@ void Database::UserNameExists(std::string_view name, std::function<void(Status, 
 
 Database::Listener Database::Listen(std::string_view path, ReadCallback onValue) {
     DropEndedWatches();
-    const auto watch = std::make_shared<Watch>(Watch{std::string(path), std::move(onValue)});
+    const auto watch = std::make_shared<Watch>(std::string(path), std::move(onValue), anyEnded);
     watches[++lastKey] = watch;
     if (connection.IsOpen()) Register(lastKey);
     return watch;
@@ -91,6 +94,7 @@ void Database::Report(int key, Status status, const Snapshot& value) {
 }
 
 void Database::DropEndedWatches() {
+    if (!std::exchange(*anyEnded, false)) return;
     std::erase_if(watches, [this](const auto& entry) {
         if (!entry.second.expired()) return false;
         if (connection.IsOpen()) connection.Call({{"op", "unlisten"}, {"key", entry.first}});

@@ -49,6 +49,9 @@ private:
 
     Connection& connection;
     std::map<int, std::weak_ptr<Watch>> watches;
+    /// Raised by a watch as it ends, so that a frame in which none has ended looks at none. Shared, as a listener may
+    /// outlive the database.
+    std::shared_ptr<bool> anyEnded = std::make_shared<bool>(false);
     int lastKey = 0;
 };
 

@@ -46,7 +46,8 @@ TEST_F(TimeTest, WaitsAndTweensTakeWholeFramesOfTheirOwnClock) {
         int frames;
     };
     for (const Case& row : {Case{0, Clock::Game, 1, 1}, Case{1, Clock::Game, 1, 60}, Case{0.1f, Clock::Real, 1, 6},
-                            Case{1, Clock::Game, 2, 30}, Case{1, Clock::Real, 0, 60}, Case{1, Clock::Game, 0, 0}}) {
+                            Case{1, Clock::Game, 2, 30}, Case{1, Clock::Real, 0, 60}, Case{1, Clock::Game, 0, 0},
+                            Case{0, Clock::Game, 0, 0}}) {
         Time::scale = row.scale;
         host->StartTask(CountAfter(Seconds(row.seconds, row.clock)));
         EXPECT_EQ(FramesToCount(), row.frames) << "wait of " << row.seconds;
@@ -79,6 +80,32 @@ TEST_F(TimeTest, ATaskMayRestartItselfAndThenDestroyItsHost) {
     RunFrames(100);
     EXPECT_EQ(count, 3);
     EXPECT_FALSE(task.IsRunning());
+}
+
+TEST_F(TimeTest, ATaskThatEndsUnderAPauseIsFreedInThatFrameHoweverItEnds) {
+    struct Counted {
+        int* count;
+        ~Counted() { ++*count; }
+    };
+    const auto held = [this]() -> Task {
+        const Counted freed{&count};
+        co_await Seconds(1);
+    };
+    struct Case {
+        const char* how;
+        std::function<void(Component*, const TaskHandle&)> end;
+    };
+    Time::scale = 0;
+    for (const Case& row :
+         {Case{"stopped", [](Component*, const TaskHandle&task) { task.Stop(); }},
+          Case{"hidden", [](Component*owner, const TaskHandle&) { owner->SetActive(false); }},
+          Case{"destroyed", [](Component*owner, const TaskHandle&) { owner->GetObject()->Destroy(); }}}) {
+        Component* owner = SceneTree::Scene()->AddChild()->Add<Component>();
+        const TaskHandle task = owner->StartTask(held());
+        RunFrames(2);
+        row.end(owner, task);
+        EXPECT_EQ(FramesToCount(), 1) << row.how;
+    }
 }
 
 TEST_F(TimeTest, AnAwaitedTaskRunsInlineAndEndsWithItsCaller) {

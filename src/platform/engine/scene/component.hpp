@@ -27,7 +27,10 @@ public:
     /// Runs a task's first step at once. It ends for good when the object is hidden or destroyed; a hidden object
     /// starts none.
     TaskHandle StartTask(Task task);
-    void StopAllTasks() { ++taskEpoch; }
+    void StopAllTasks() {
+        ++taskEpoch;
+        tasks::NoteStopped();
+    }
 
     /// Wraps a callback so that it does nothing once this component is gone.
     template <class Callback>

@@ -6,6 +6,14 @@
 #include "platform/engine/scene/component.hpp"
 
 namespace gw {
+namespace {
+
+/// Whether a routine may have ended since the list was last swept for ended ones. A routine ends as it runs, by a
+/// stop, or with its host, whose going Tracked counts.
+bool mayHaveEnded = false;
+std::uint64_t departuresAtSweep = 0;
+
+}  // namespace
 
 /// A started task with the stack of tasks that it is awaiting.
 class Routine final : public Tracked {
@@ -15,12 +23,18 @@ public:
     }
 
     bool IsRunning() const { return !stopped && !stack.empty() && host && host->taskEpoch == epoch; }
-    void Stop() { stopped = true; }
+    void Stop() {
+        stopped = true;
+        mayHaveEnded = true;
+    }
 
     void Push(Task::Frame frame) {
         frame.promise().routine = this;
         stack.push_back(frame);
     }
+
+    /// Whether it waits on a timer of the game clock, which nothing but game time can end.
+    bool WaitsOnGameTime() const { return !wait.poll && !wait.atEndOfFrame && wait.timer.IsOnGameClock(); }
 
     void Suspend(Wait&& next) {
         wait = std::move(next);
@@ -36,18 +50,21 @@ public:
             top.resume();
             if (top.done()) stack.pop_back();
         }
+        if (!waiting) mayHaveEnded = true;
     }
 
+    // Its own wait first, and the host only if it would act: a timer that stands still, as the game clock's under a
+    // pause, reads nothing else. Advancing a stopped routine's timer changes nothing, as a stop is for good.
     void Step() {
-        if (!IsRunning() || wait.atEndOfFrame || waitingSince == Time::frame) return;
-        if (wait.poll) {
-            const Wait::Verdict verdict = wait.poll();
-            if (verdict == Wait::Verdict::Resume) Resume();
-            if (verdict == Wait::Verdict::Abandon) Stop();
+        if (wait.atEndOfFrame || waitingSince == Time::frame) return;
+        if (!wait.poll) {
+            if (wait.timer.Advance() && wait.timer.IsDone() && IsRunning()) Resume();
             return;
         }
-        wait.timer.Advance();
-        if (wait.timer.IsDone()) Resume();
+        if (!IsRunning()) return;
+        const Wait::Verdict verdict = wait.poll();
+        if (verdict == Wait::Verdict::Resume) Resume();
+        if (verdict == Wait::Verdict::Abandon) Stop();
     }
 
     /// Whether it ran.
@@ -70,12 +87,16 @@ private:
 
 namespace {
 
-std::vector<std::unique_ptr<Routine>> routines;
+/// A routine with what its wait was when it last ran, kept in the list so that stepping one that cannot run reads
+/// nothing of it: a battle under a pause holds hundreds.
+struct Listed {
+    std::unique_ptr<Routine> routine;
+    bool waitsOnGameTime = false;
 
-void ForEachRoutine(void (Routine::*step)()) {
-    // By index, and only as far as the list reaches now: a step may start more.
-    for (std::size_t i = 0, count = routines.size(); i < count; ++i) (*routines[i].*step)();
-}
+    void Note() { waitsOnGameTime = routine->WaitsOnGameTime(); }
+};
+
+std::vector<Listed> routines;
 
 }  // namespace
 
@@ -105,8 +126,8 @@ Wait RealSeconds(float seconds) {
     return Seconds(seconds, Clock::Real);
 }
 
-Wait NextFrame() {
-    return {};
+Wait NextFrame(Clock clock) {
+    return Seconds(0, clock);
 }
 
 Wait EndOfFrame() {
@@ -120,25 +141,45 @@ Wait Until(std::function<bool()> condition) {
 namespace tasks {
 
 TaskHandle Start(Component& host, Task task) {
-    Routine* routine = routines.emplace_back(std::make_unique<Routine>(host, std::move(task))).get();
+    // Its place stays put while it runs: only the sweep at the end of the frame takes others off the list.
+    const std::size_t place = routines.size();
+    Routine* routine = routines.emplace_back(std::make_unique<Routine>(host, std::move(task))).routine.get();
     routine->Resume();
+    routines[place].Note();
     return TaskHandle(routine);
 }
 
 void Step() {
-    ForEachRoutine(&Routine::Step);
+    const bool gameTimeStands = Time::Delta() <= 0;
+    // By index, and only as far as the list reaches now: a step may start more.
+    for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
+        if (gameTimeStands && routines[i].waitsOnGameTime) continue;
+        routines[i].routine->Step();
+        routines[i].Note();
+    }
 }
 
 bool StepEndOfFrame() {
     bool ran = false;
-    for (std::size_t i = 0, count = routines.size(); i < count; ++i) ran |= routines[i]->StepEndOfFrame();
+    for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
+        if (routines[i].waitsOnGameTime || !routines[i].routine->StepEndOfFrame()) continue;
+        ran = true;
+        routines[i].Note();
+    }
+    if (!mayHaveEnded && departuresAtSweep == Tracked::Departures()) return ran;
+    mayHaveEnded = false;
+    departuresAtSweep = Tracked::Departures();
     // Freed only once off the list: the destructors of a task's locals may start other tasks.
     std::vector<std::unique_ptr<Routine>> ended;
-    for (auto& routine : routines) {
-        if (!routine->IsRunning()) ended.push_back(std::move(routine));
+    for (Listed& listed : routines) {
+        if (!listed.routine->IsRunning()) ended.push_back(std::move(listed.routine));
     }
-    std::erase(routines, nullptr);
+    std::erase_if(routines, [](const Listed& listed) { return !listed.routine; });
     return ran || !ended.empty();
+}
+
+void NoteStopped() {
+    mayHaveEnded = true;
 }
 
 void Clear() {

@@ -72,10 +72,12 @@ struct Wait {
     void await_resume() const {}
 };
 
-/// A wait of 0 still takes a frame.
+/// A wait of 0 still takes a frame. One on the game clock ends only in a frame in which game time runs, so that what
+/// waits on it stands still under a pause.
 Wait Seconds(float seconds, Clock clock = Clock::Game);
 Wait RealSeconds(float seconds);
-Wait NextFrame();
+/// On the game clock, the next frame in which game time runs.
+Wait NextFrame(Clock clock = Clock::Real);
 /// Resumes after this frame has been laid out.
 Wait EndOfFrame();
 /// Goes on at once when the condition holds, and otherwise asks it again each frame.
@@ -88,6 +90,8 @@ TaskHandle Start(Component& host, Task task);
 void Step();
 /// Whether any task ran, or ended and was freed, which may have changed anything.
 bool StepEndOfFrame();
+/// That a host has ended all its tasks at once.
+void NoteStopped();
 void Clear();
 
 }  // namespace tasks

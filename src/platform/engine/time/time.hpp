@@ -36,6 +36,8 @@ public:
         return frames > 0;
     }
     bool IsDone() const { return elapsed >= length - 0.001; }
+    /// Whether it stands still while game time does.
+    bool IsOnGameClock() const { return clock == Clock::Game; }
     /// From 0 to 1.
     float Progress() const { return IsDone() ? 1 : static_cast<float>(elapsed / length); }
 

@@ -76,14 +76,16 @@ Shape Collider::WorldShape() const {
 }
 
 void Collider::StepAll() {
-    const std::vector<Contact> before = contacts;
-    // Places and shapes are written through setters, and counted: the same count finds the same contacts.
+    // Places and shapes are written through setters, and counted: the same count finds the same contacts, which all
+    // stay.
     const bool anyGone = std::erase_if(entries, [](const Entry& entry) { return !entry.presence.IsAlive(); }) > 0;
-    if (anyGone || Object::Revision() != foundAt || Camera::WorldToScreen() != foundFor) {
-        foundAt = Object::Revision();
-        foundFor = Camera::WorldToScreen();
-        contacts = FindContacts();
+    if (!anyGone && Object::Revision() == foundAt && Camera::WorldToScreen() == foundFor) {
+        for (const Contact& contact : contacts) Report(contact, &Collider::OnStay);
+        return;
     }
+    foundAt = Object::Revision();
+    foundFor = Camera::WorldToScreen();
+    const std::vector<Contact> before = std::exchange(contacts, FindContacts());
 
     auto old = before.begin();
     for (const Contact& contact : contacts) {
