@@ -324,6 +324,8 @@ public:
 
     int ThreadCount() const { return static_cast<int>(shards.size()); }
 
+    std::string Tally() const { return service.Tally(); }
+
 private:
     static std::vector<std::unique_ptr<Shard>> MakeShards(asio::io_context& serviceIo) {
         std::vector<std::unique_ptr<Shard>> made;
@@ -393,6 +395,10 @@ std::string Server::Url() const {
 
 int Server::ThreadCount() const {
     return listener->ThreadCount();
+}
+
+std::string Server::Tally() const {
+    return listener->Tally();
 }
 
 }  // namespace gw::server
