@@ -35,19 +35,22 @@ void Serve(ServerOptions options, const std::string& listen) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
 
-    // Blocked before the server starts its threads, so that only the wait below receives them.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // Blocked before the server starts its threads, so that only the wait below receives them. SIGUSR1 asks for the
+    // tally so far.
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : {SIGINT, SIGTERM, SIGUSR1}) sigaddset(&signals, signal);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     const Server server(options);
+    const Rate allowance = options.service.limits.requests;
     std::cout << "Listening on " << server.Url() << std::endl;
     std::cout << "Open files allowed: " << descriptors << "; threads for the connections: " << server.ThreadCount()
-              << std::endl;
-    int received = 0;
-    sigwait(&stopSignals, &received);
+              << "; requests allowed a connection: " << allowance.burst << " at once and " << allowance.perSecond
+              << " a second" << std::endl;
+    for (int received = 0; sigwait(&signals, &received) == 0 && received == SIGUSR1;) {
+        std::cout << server.Tally() << std::endl;
+    }
 }
 
 Store OpenExisting(std::filesystem::path dataFolder) {

@@ -9,6 +9,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/http.hpp>
 #include <fmt/format.h>
+#include <pthread.h>
 #include <sched.h>
 
 #include "server/network/message_socket.hpp"
@@ -53,7 +54,11 @@ public:
 class Shard {
 public:
     /// With a thread of its own.
-    Shard() : own(std::in_place, 1), io(*own), thread([this] { Run(); }) {}
+    Shard()
+        : own(std::in_place, 1), io(*own), thread([this] {
+              pthread_setname_np(pthread_self(), "sockets");
+              Run();
+          }) {}
     /// On the thread that runs `shared`: with one core, two threads would only take turns on it.
     explicit Shard(asio::io_context& shared) : io(shared) {}
 
@@ -302,7 +307,10 @@ public:
         site.service = &service;
         Accept();
         WatchForOperator();
-        thread = std::thread([this] { io.run(); });
+        thread = std::thread([this] {
+            pthread_setname_np(pthread_self(), "serving");
+            io.run();
+        });
     }
 
     ~Listener() {
@@ -323,6 +331,8 @@ public:
     }
 
     int ThreadCount() const { return static_cast<int>(shards.size()); }
+
+    std::string Tally() const { return service.Tally(); }
 
 private:
     static std::vector<std::unique_ptr<Shard>> MakeShards(asio::io_context& serviceIo) {
@@ -393,6 +403,10 @@ std::string Server::Url() const {
 
 int Server::ThreadCount() const {
     return listener->ThreadCount();
+}
+
+std::string Server::Tally() const {
+    return listener->Tally();
 }
 
 }  // namespace gw::server

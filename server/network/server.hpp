@@ -37,6 +37,8 @@ public:
     std::string Url() const;
     /// The threads that serve the sockets.
     int ThreadCount() const;
+    /// How many writes the commits have held so far, in a line.
+    std::string Tally() const;
 
 private:
     class Listener;

@@ -52,9 +52,11 @@ Service::Service(ServiceOptions serviceOptions, Post postToThread)
 }
 
 Service::~Service() {
-    if (options.tally) {
-        *options.tally << fmt::format("Committed {} writes in {} commits\n", writes.WriteCount(), writes.CommitCount());
-    }
+    if (options.tally) *options.tally << Tally() << '\n';
+}
+
+std::string Service::Tally() const {
+    return fmt::format("Committed {} writes in {} commits", writes.WriteCount(), writes.CommitCount());
 }
 
 std::shared_ptr<Client> Service::Open(Peer& peer, std::string address) {

@@ -41,6 +41,9 @@ public:
     /// Commits and answers the writes that are waiting, before it returns.
     void Commit() { writes.Commit(); }
 
+    /// How many writes the commits have held so far, in a line; callable from any thread.
+    std::string Tally() const;
+
 private:
     void Serve(const std::shared_ptr<Client>& client, ReadMessage message);
     void Dispatch(const Request& request);

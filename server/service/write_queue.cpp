@@ -3,6 +3,8 @@
 #include <iostream>
 #include <utility>
 
+#include <pthread.h>
+
 namespace gw::server {
 namespace {
 
@@ -15,7 +17,10 @@ constexpr std::size_t keptMarks = 50'000;
 WriteQueue::WriteQueue(const std::filesystem::path& dataFolder, Durability durability, Post post)
     : store(dataFolder, durability, Checkpoints::Apart), post(std::move(post)) {
     store.tree.KeepMarks(keptMarks);
-    thread = std::thread([this] { Loop(); });
+    thread = std::thread([this] {
+        pthread_setname_np(pthread_self(), "writer");
+        Loop();
+    });
 }
 
 WriteQueue::~WriteQueue() {
@@ -72,8 +77,6 @@ void WriteQueue::Loop() {
         }
         if (group.empty()) continue;
         CommitGroup(group);
-        // A write's record is freed here, rather than by the serving thread that answers it.
-        for (Write& write : group) write.apply = nullptr;
         lock.lock();
         doneCount += std::ssize(group);
         std::ranges::move(group, std::back_inserter(done));
@@ -114,6 +117,8 @@ void WriteQueue::Answer() {
         answered = std::exchange(done, {});
     }
     for (const Write& write : answered) write.onDone(write.status);
+    // The records are freed here, once all are answered, and not between the writer's commits: each was made by a
+    // socket thread, and freeing it could wait for that thread's allocator.
 }
 
 }  // namespace gw::server

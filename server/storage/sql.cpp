@@ -4,6 +4,7 @@
 #include <mutex>
 #include <thread>
 
+#include <pthread.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -44,7 +45,10 @@ public:
         Check(sqlite3_exec(opened, SynchronousPragma(durability), nullptr, nullptr, nullptr), opened);
         // Takes the place of the writer's own checkpoints.
         sqlite3_wal_hook(writer, &Checkpointer::OnCommit, this);
-        thread = std::thread([this] { Loop(); });
+        thread = std::thread([this] {
+            pthread_setname_np(pthread_self(), "log copier");
+            Loop();
+        });
     }
 
     ~Checkpointer() {

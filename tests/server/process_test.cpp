@@ -2,11 +2,13 @@
 #include <random>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 #include "server/raw_client.hpp"
+#include "server/service/service_options.hpp"
 #include "support/online_player.hpp"
 #include "support/server_process.hpp"
 #include "support/temp_folder.hpp"
@@ -74,6 +76,31 @@ TEST_F(ServerProgram, TheOperatorIsHeardByListenersAndSigtermEndsItCleanly) {
 
     EXPECT_EQ(server->Stop(SIGTERM), 0);
     EXPECT_EQ(Operate("get Maintain/isActive"), "true\n");
+}
+
+/// The writes and commits of a tally that the server printed.
+std::pair<int, int> TallyIn(const std::string& line) {
+    std::pair<int, int> counts{-1, -1};
+    std::sscanf(line.c_str(), "Committed %d writes in %d commits", &counts.first, &counts.second);
+    return counts;
+}
+
+TEST_F(ServerProgram, SaysWhatItAllowsAConnectionAndTalliesTheCommitsWhenAsked) {
+    const Rate allowance = Limits{}.requests;
+    EXPECT_THAT(server->ReadLine(),
+                testing::HasSubstr(fmt::format("requests allowed a connection: {} at once and {} a second",
+                                               allowance.burst, allowance.perSecond)));
+    const std::string path = "Users/" + Join().SignInAsGuest() + "/text";
+    kill(server->Id(), SIGUSR1);
+    const auto [writes, commits] = TallyIn(server->ReadLine());
+    ASSERT_GE(writes, 0);
+    ASSERT_EQ(player->Write(path, R"("kept")"), Status::Ok);
+    kill(server->Id(), SIGUSR1);
+    const auto [writesAfter, commitsAfter] = TallyIn(server->ReadLine());
+    EXPECT_GE(writesAfter, writes + 1);
+    EXPECT_GE(commitsAfter, commits + 1);
+    EXPECT_EQ(player->Read(path), "kept");
+    EXPECT_EQ(server->Stop(SIGTERM), 0);
 }
 
 TEST_F(ServerProgram, AFrozenServerIsNoticedByPing) {

@@ -32,8 +32,7 @@ public:
         }
         close(output[1]);
         reader = output[0];
-        std::string line;
-        for (char c; read(reader, &c, 1) == 1 && c != '\n';) line += c;
+        const std::string line = ReadLine();
         if (line.empty()) throw std::runtime_error(program.string() + " did not start");
         url = line.substr(line.find("http"));
     }
@@ -51,7 +50,14 @@ public:
         return status;
     }
 
-    /// What it printed after its first line, once it has stopped.
+    /// The next line that it prints, waiting for it; empty once it has ended.
+    std::string ReadLine() {
+        std::string line;
+        for (char c; read(reader, &c, 1) == 1 && c != '\n';) line += c;
+        return line;
+    }
+
+    /// What it printed after the lines read, once it has stopped.
     std::string Output() {
         std::string text;
         for (char c; read(reader, &c, 1) == 1;) text += c;

@@ -1,8 +1,10 @@
 // How close the real goldwall-server comes to the disk's pace: players who save back to back, against a bare SQLite
 // writer on the same disk that commits as many of the same records at a time, with the same table and settings.
 
+#include <csignal>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <regex>
 
 #include <fmt/format.h>
@@ -27,15 +29,17 @@ constexpr int playerCount = 200;
 /// Records of each player that differ, sent in turn.
 constexpr int recordsPerPlayer = 4;
 constexpr double warmSeconds = 2;
-constexpr double runSeconds = 10;
+/// The server's players and the bare writer take turns on the disk, so that a change in its pace during the run
+/// falls on both alike.
+constexpr int roundCount = 6;
+constexpr double roundSeconds = 2;
 /// The server's share of this machine's cores, at most; the players have the rest.
 constexpr int mostServerCores = 4;
 constexpr std::chrono::seconds patience{60};
-/// What the server allows a connection, which the players keep within as the server counts it: each request is one,
-/// and each 16 KiB of it one more.
-const server::Rate allowance = server::Limits{}.requests;
-/// Left unused, since requests reach the server closer together than they left.
+/// Left unused of what the server allows a connection, since requests reach the server closer together than they
+/// left.
 constexpr double allowanceMargin = 50;
+/// The server counts each request as one, and each 16 KiB of it as one more.
 constexpr double bytesCountedAsOne = 16 * 1024;
 
 /// A player's record under its own name, in the normal form that the game sends.
@@ -45,16 +49,11 @@ std::string RecordOf(const std::string& id, int serial) {
     return record;
 }
 
-/// What a save counts against the allowance, answer included.
-double SaveCost() {
-    static const double cost = 1 + (RecordOf("Player", 0).size() + 100) / bytesCountedAsOne;
-    return cost;
-}
-
-/// Players who each send their next save as soon as the last is acknowledged.
+/// Players who each send their next save as soon as the last is acknowledged, in rounds with rests between.
 class Savers {
 public:
-    explicit Savers(const std::string& url) : transport(online::MakeRemoteTransport({online::ServerUrl::Parse(url)})) {}
+    Savers(const std::string& url, server::Rate allowance)
+        : transport(online::MakeRemoteTransport({online::ServerUrl::Parse(url)})), allowance(allowance) {}
 
     void Join() {
         for (int player = 0; player < playerCount; ++player) {
@@ -64,34 +63,69 @@ public:
         ServeUntil([&] { return std::ssize(records) == playerCount; });
     }
 
-    /// Saves a second, counted from after a warming up.
-    double Play() {
-        for (int player = 0; player < playerCount; ++player) Save(player);
+    void Warm() {
+        Begin();
         ServeFor(warmSeconds);
-        const int before = acknowledged;
-        const int heldBefore = heldSaves;
-        const auto start = WallClock::now();
-        ServeFor(runSeconds);
-        heldShare = static_cast<double>(heldSaves - heldBefore) / std::max(1, acknowledged - before);
-        return (acknowledged - before) / SecondsSince(start);
+        Rest();
     }
 
-    /// The share of the saves that a player held back to keep within the server's allowance. Unless it is near 0, the
-    /// players' cap and not the server sets part of the pace.
-    double heldShare = 0;
+    /// Begins a round, as many saves a second as the allowance lets the players make in it.
+    double Begin() {
+        isPlaying = true;
+        roundStart = {acknowledged, heldSaves};
+        double allowed = 0;
+        for (int player = 0; player < playerCount; ++player) {
+            allowed += (allowance.burst - allowanceMargin - used[player].Now(allowance.perSecond) +
+                        allowance.perSecond * roundSeconds) /
+                       SaveCost();
+            SaveWhenAllowed(player);
+        }
+        return allowed / roundSeconds;
+    }
+
+    /// The saves acknowledged since `Begin`, a second.
+    double PlayRound() {
+        const auto start = WallClock::now();
+        ServeFor(roundSeconds);
+        return (acknowledged - roundStart.acknowledged) / SecondsSince(start);
+    }
+
+    /// Sends no more, and waits for what was sent to be acknowledged.
+    void Rest() {
+        isPlaying = false;
+        heldShares.push_back(static_cast<double>(heldSaves - roundStart.held) /
+                             std::max(1, acknowledged - roundStart.acknowledged));
+        waitingSaves.clear();
+        ServeUntil([&] { return unanswered == 0; });
+    }
+
+    /// The share of the saves of each round, the warming up first, that a player held back to keep within the
+    /// server's allowance. Unless it is near 0, the allowance and not the server set part of the pace.
+    std::vector<double> heldShares;
 
 private:
-    /// The same allowance, as this side counts it.
+    /// The allowance as this side counts it.
     struct Used {
         double amount = 0;
         WallClock::time_point at;
 
-        double Now() const { return std::max(0.0, amount - SecondsSince(at) * allowance.perSecond); }
+        double Now(double perSecond) const { return std::max(0.0, amount - SecondsSince(at) * perSecond); }
     };
+
+    struct Counts {
+        int acknowledged = 0;
+        int held = 0;
+    };
+
+    /// What a save counts against the allowance, answer included.
+    static double SaveCost() {
+        static const double cost = 1 + (RecordOf("Player", 0).size() + 100) / bytesCountedAsOne;
+        return cost;
+    }
 
     /// At once, or as soon as the player's allowance lets it.
     void SaveWhenAllowed(int player) {
-        const double over = used[player].Now() + SaveCost() - (allowance.burst - allowanceMargin);
+        const double over = used[player].Now(allowance.perSecond) + SaveCost() - (allowance.burst - allowanceMargin);
         if (over <= 0) return Save(player);
         ++heldSaves;
         waitingSaves.emplace(WallClock::now() + std::chrono::duration_cast<WallClock::duration>(
@@ -100,8 +134,9 @@ private:
     }
 
     void Save(int player) {
-        used[player] = {used[player].Now() + SaveCost(), WallClock::now()};
+        used[player] = {used[player].Now(allowance.perSecond) + SaveCost(), WallClock::now()};
         const int serial = saveCounts[player]++ % recordsPerPlayer;
+        ++unanswered;
         transport->Send(player, fmt::format(R"({{"id":1,"op":"write","path":"Users/{}","value":{}}})", ids[player],
                                             records[player][serial]));
     }
@@ -130,10 +165,11 @@ private:
             if (answer.at("status") != "ok") throw std::runtime_error("a request failed: " + answer.dump());
             if (answer.at("id") == 0) {
                 MoveIn(arrival.link, answer.at("value").at("userId"));
-            } else {
-                ++acknowledged;
-                SaveWhenAllowed(arrival.link);
+                continue;
             }
+            ++acknowledged;
+            --unanswered;
+            if (isPlaying) SaveWhenAllowed(arrival.link);
         }
     }
 
@@ -144,13 +180,18 @@ private:
     }
 
     std::unique_ptr<online::Transport> transport;
+    /// What the server allows a connection, which the players keep within as the server counts it.
+    server::Rate allowance;
     std::vector<std::string> ids = std::vector<std::string>(playerCount);
     std::map<int, std::vector<std::string>> records;
     std::vector<int> saveCounts = std::vector<int>(playerCount);
     std::vector<Used> used = std::vector<Used>(playerCount);
     std::multimap<WallClock::time_point, int> waitingSaves;
+    bool isPlaying = false;
     int acknowledged = 0;
+    int unanswered = 0;
     int heldSaves = 0;
+    Counts roundStart;
 };
 
 /// Divides the cores of this thread, and so of what it starts, into the last few and the rest.
@@ -192,45 +233,82 @@ double ProcessorSeconds(pid_t process) {
     return total;
 }
 
-/// The writes per commit that the server says it made, as it ends.
-double WritesPerCommit(const std::string& output) {
+/// What a line of the server's says, as numbers; throws unless it says it.
+std::vector<double> NumbersIn(const std::string& line, const std::string& pattern) {
     std::smatch match;
-    if (!std::regex_search(output, match, std::regex(R"(Committed (\d+) writes in (\d+) commits)"))) {
-        throw std::runtime_error("the server did not say how it committed");
+    if (!std::regex_search(line, match, std::regex(pattern))) {
+        throw std::runtime_error("the server said \"" + line + "\", not " + pattern);
     }
-    return std::stod(match[1]) / std::max(1.0, std::stod(match[2]));
+    std::vector<double> numbers;
+    for (std::size_t i = 1; i < match.size(); ++i) numbers.push_back(std::stod(match[i]));
+    return numbers;
 }
+
+/// What the server allows a connection, as it says when it starts.
+server::Rate AllowanceOf(ServerProcess& server) {
+    const std::vector<double> rate =
+        NumbersIn(server.ReadLine(), R"(requests allowed a connection: ([\d.]+) at once and ([\d.]+) a second)");
+    return {rate[0], rate[1]};
+}
+
+/// The writes and the commits that held them, as the server counts them.
+struct Tally {
+    double writes = 0;
+    double commits = 0;
+
+    static Tally Of(ServerProcess& server) {
+        kill(server.Id(), SIGUSR1);
+        const std::vector<double> counts = NumbersIn(server.ReadLine(), R"(Committed (\d+) writes in (\d+) commits)");
+        return {counts[0], counts[1]};
+    }
+
+    double PerCommit(const Tally& before) const {
+        return (writes - before.writes) / std::max(1.0, commits - before.commits);
+    }
+};
 
 /// As long as a user id.
 std::string KeyOf(std::int64_t player) {
     return fmt::format("{:028}", player);
 }
 
-/// One thread that commits records into the server's table as fast as the disk allows, `perCommit` at a time on
-/// average: a mean of 2.5 takes turns at 2 and 3.
-double BareGroupedSaves(const std::filesystem::path& file, double perCommit) {
-    server::Sql sql(file, server::Durability::Full, server::Checkpoints::Apart);
-    server::TreeStore tree(sql);
-    std::vector<server::Document> documents;
-    for (int player = 0; player < playerCount; ++player) {
-        for (int serial = 0; serial < recordsPerPlayer; ++serial) {
-            documents.push_back(*server::Document::FromNormalText(RecordOf(KeyOf(player), serial)));
+/// One thread that commits records into the server's table as fast as the disk allows, with the same journal and
+/// synchronous setting.
+class BareWriter {
+public:
+    explicit BareWriter(const std::filesystem::path& file)
+        : sql(file, server::Durability::Full, server::Checkpoints::Apart), tree(sql) {
+        for (int player = 0; player < playerCount; ++player) {
+            for (int serial = 0; serial < recordsPerPlayer; ++serial) {
+                documents.push_back(*server::Document::FromNormalText(RecordOf(KeyOf(player), serial)));
+            }
         }
     }
-    std::int64_t saves = 0;
-    const auto start = WallClock::now();
-    for (std::int64_t commit = 1; SecondsSince(start) < runSeconds; ++commit) {
-        sql.Transact([&] {
-            for (; saves < static_cast<std::int64_t>(commit * perCommit); ++saves) {
-                // Each save of a player differs from the last: SQLite writes nothing for a row that stays the same.
-                const std::int64_t player = saves % playerCount;
-                tree.Write("Users", KeyOf(player),
-                           documents[player * recordsPerPlayer + saves / playerCount % recordsPerPlayer]);
-            }
-        });
+
+    /// Saves a second for a round, `perCommit` to a commit on average: a mean of 2.5 takes turns at 2 and 3.
+    double Round(double perCommit) {
+        std::int64_t saves = 0;
+        const auto start = WallClock::now();
+        for (std::int64_t commit = 1; SecondsSince(start) < roundSeconds; ++commit) {
+            sql.Transact([&] {
+                for (; saves < static_cast<std::int64_t>(commit * perCommit); ++saves, ++written) {
+                    // Each save of a player differs from the last: SQLite writes nothing for a row that stays the
+                    // same.
+                    const std::int64_t player = written % playerCount;
+                    tree.Write("Users", KeyOf(player),
+                               documents[player * recordsPerPlayer + written / playerCount % recordsPerPlayer]);
+                }
+            });
+        }
+        return saves / SecondsSince(start);
     }
-    return saves / SecondsSince(start);
-}
+
+private:
+    server::Sql sql;
+    server::TreeStore tree;
+    std::vector<server::Document> documents;
+    std::int64_t written = 0;
+};
 
 /// The serving thread's check of a record in normal form, which it then stores as it came.
 double CheckMicroseconds() {
@@ -251,31 +329,56 @@ void BenchDurableSaves() {
     cores.UseServers();
     std::optional<ServerProcess> server(std::in_place, GOLDWALL_SERVER, folder.Path() / "server",
                                         device::FindAssetsFolder());
+    BareWriter bare(folder.Path() / "bare.db");
+    const server::Rate allowance = AllowanceOf(*server);
     cores.UseRest();
-    Savers savers(server->Url());
+    Savers savers(server->Url(), allowance);
     savers.Join();
-    const double before = ProcessorSeconds(server->Id());
-    const auto start = WallClock::now();
-    const double saves = savers.Play();
-    const double coresBusy = (ProcessorSeconds(server->Id()) - before) / SecondsSince(start);
+    savers.Warm();
+
+    std::vector<double> saves;
+    std::vector<double> bareSaves;
+    std::vector<double> ratios;
+    double cap = 0;
+    double processorSeconds = 0;
+    Tally before = Tally::Of(*server);
+    const Tally first = before;
+    for (int round = 0; round < roundCount; ++round) {
+        const double startProcessor = ProcessorSeconds(server->Id());
+        cap += savers.Begin() / roundCount;
+        saves.push_back(savers.PlayRound());
+        processorSeconds += ProcessorSeconds(server->Id()) - startProcessor;
+        const Tally after = Tally::Of(*server);
+        savers.Rest();
+        cores.UseServers();
+        bareSaves.push_back(bare.Round(after.PerCommit(before)));
+        cores.UseRest();
+        ratios.push_back(saves.back() / bareSaves.back());
+        before = Tally::Of(*server);
+    }
+    const double perCommit = before.PerCommit(first);
     if (server->Stop(SIGTERM) != 0) throw std::runtime_error("the server did not end cleanly");
-    const double perCommit = WritesPerCommit(server->Output());
     server.reset();
 
-    cores.UseServers();
-    const double bare = BareGroupedSaves(folder.Path() / "bare.db", perCommit);
+    const double meanSaves = std::reduce(saves.begin(), saves.end()) / roundCount;
+    const double meanBare = std::reduce(bareSaves.begin(), bareSaves.end()) / roundCount;
+    const double coresBusy = processorSeconds / (roundCount * roundSeconds);
     Report("durable.players", playerCount, "connections");
-    Report("durable.players_cap", playerCount * allowance.perSecond / SaveCost(), "1/s");
-    Report("durable.held_by_cap", savers.heldShare * 100, "%");
+    Report("durable.players_cap", cap, "1/s");
+    Report("durable.held_by_cap", *std::max_element(savers.heldShares.begin() + 1, savers.heldShares.end()) * 100, "%");
     Report("durable.record_size", RecordOf("Player", 0).size(), "bytes");
     Report("durable.cores", cores.ServerCount(), "cores");
-    Report("durable.saves", saves, "1/s");
+    Report("durable.rounds", roundCount, "rounds");
+    Report("durable.saves", meanSaves, "1/s");
     Report("durable.saves_per_commit", perCommit, "saves");
     Report("durable.server_core_use", coresBusy, "cores");
-    Report("durable.processor_per_save", coresBusy / saves * 1e3, "ms");
+    Report("durable.processor_per_save", coresBusy / meanSaves * 1e3, "ms");
     Report("durable.check_per_record", CheckMicroseconds(), "us");
-    Report("durable.bare_grouped_saves", bare, "1/s");
-    Report("durable.ratio", saves / bare, "");
+    Report("durable.bare_grouped_saves", meanBare, "1/s");
+    Report("durable.ratio", meanSaves / meanBare, "");
+    Report("durable.ratio_lowest_round", *std::ranges::min_element(ratios), "");
+    Report("durable.ratio_median_round", Percentile(ratios, 0.5), "");
+    Report("durable.ratio_highest_round", *std::ranges::max_element(ratios), "");
 }
 
 }  // namespace gw::bench
