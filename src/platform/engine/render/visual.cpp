@@ -53,8 +53,13 @@ void PictureVisual::Configure(const Attributes& attributes) {
 }
 
 const std::vector<Placement>& VisualCollector::Collect() {
+    if (culls) {
+        seenBefore = std::exchange(seenIn, Object::EndChangeSpan());
+        std::swap(placements, placedBefore);
+        std::swap(places, placesBefore);
+        places.clear();
+    }
     placements.clear();
-    if (culls) seenIn = Object::EndChangeSpan();
     Visit(*SceneTree::Root(), {.toScreen = Camera::WorldToScreen()});
     return Sorted();
 }
@@ -116,6 +121,7 @@ std::optional<Rect> VisualCollector::Visit(const Object& object, const Placement
     }
 
     const Placement here = PlaceIn(object, parent);
+    const std::size_t first = placements.size();
     // A screen canvas stands wherever the camera is, so its parent cannot bound it.
     bool known = !object.isScreen;
     Rect bounds = drawsNothing;
@@ -134,12 +140,35 @@ std::optional<Rect> VisualCollector::Visit(const Object& object, const Placement
 
     const Affine local = Affine::From(object.PivotIn(parent.rect), object.rotation, object.scale);
     object.drawnBranch = {bounds.min.x > bounds.max.x ? bounds : local.Bounds(bounds), parent.rect, seenIn, known};
+    Listed(object, first, here);
     return known ? std::optional(object.drawnBranch.bounds) : std::nullopt;
 }
 
+void VisualCollector::Listed(const Object& object, std::size_t first, const Placement& here) {
+    Object::DrawnBranch& branch = object.drawnBranch;
+    branch.listedIn = seenIn;
+    branch.first = static_cast<std::uint32_t>(first);
+    branch.count = static_cast<std::uint32_t>(placements.size() - first);
+    branch.placeIndex = static_cast<std::uint32_t>(places.size());
+    places.push_back(here);
+}
+
+bool VisualCollector::ListAsBefore(const Object& object, const Placement& here) {
+    const Object::DrawnBranch& branch = object.drawnBranch;
+    if (seenBefore == 0 || branch.listedIn != seenBefore || placesBefore[branch.placeIndex] != here) return false;
+    const std::size_t first = placements.size();
+    const auto from = placedBefore.begin() + branch.first;
+    placements.insert(placements.end(), from, from + branch.count);
+    Listed(object, first, here);
+    return true;
+}
+
 void VisualCollector::Revisit(const Object& object, const Placement& parent, bool whole) {
-    // Below a branch that it can trust, every bounds are known and still right.
+    // Below a branch that it can trust, every bounds are known and still right, and placed where it was placed last
+    // time, it lists what it listed then.
     const Placement here = PlaceIn(object, parent);
+    if (ListAsBefore(object, here)) return;
+    const std::size_t first = placements.size();
     for (Visual* visual : object.visuals) {
         if (visual->IsEnabled() && (whole || MayShow(here, *visual->DrawnBounds(here.rect)))) {
             placements.emplace_back(here).visual = visual;
@@ -152,6 +181,7 @@ void VisualCollector::Revisit(const Object& object, const Placement& parent, boo
             Visit(*child, here);
         }
     }
+    Listed(object, first, here);
 }
 
 }  // namespace gw

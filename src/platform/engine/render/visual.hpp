@@ -40,6 +40,8 @@ struct Placement {
                  device::Blend blend = device::Blend::Normal) const;
     /// Whether a screen point lands on the visual.
     bool IsHitAt(Vec2 screenPoint) const;
+
+    bool operator==(const Placement&) const = default;
 };
 
 /// A component that is drawn, or catches the pointer, or both.
@@ -107,12 +109,21 @@ private:
     static bool ShowsWhole(const Placement& placement, const Rect& bounds);
     /// Sorts by layer and order, keeping the order of the tree among equals.
     const std::vector<Placement>& Sorted();
+    /// Notes where a branch's placements, from `first` on, and its own place stand in this collection.
+    void Listed(const Object& object, std::size_t first, const Placement& here);
+    /// Lists again what a branch listed in the last collection, if it stands where it stood then.
+    bool ListAsBefore(const Object& object, const Placement& here);
 
     bool culls;
-    /// The span in which the collection that runs was begun.
+    /// The span in which the collection that runs was begun, and the last one; 0 for none.
     std::uint64_t seenIn = 0;
-    /// In the order of the tree.
+    std::uint64_t seenBefore = 0;
+    /// In the order of the tree, now and in the last collection.
     std::vector<Placement> placements;
+    std::vector<Placement> placedBefore;
+    /// The places of the objects that culling collections listed, now and in the last.
+    std::vector<Placement> places;
+    std::vector<Placement> placesBefore;
     std::vector<std::pair<Layer, int>> keys;
     /// The keys that `order` sorts.
     std::vector<std::pair<Layer, int>> sortedKeys;

@@ -289,6 +289,12 @@ private:
         std::uint64_t seenIn = 0;
         /// False until it has been found, and while the branch holds something whose bounds cannot be told.
         bool known = false;
+        /// The collection that listed it last, by the span that it began, where its placements stood in that list and
+        /// where its own place was kept.
+        std::uint64_t listedIn = 0;
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        std::uint32_t placeIndex = 0;
     };
     mutable DrawnBranch drawnBranch;
     std::vector<std::unique_ptr<Component>> components;
