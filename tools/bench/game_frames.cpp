@@ -47,6 +47,25 @@ void TimeBattle(Driver& game) {
     Report("battle.zombies_left", ZombieBattleFieldManager::Instance->zombieAmount, "zombies");
 }
 
+/// The home scene left alone: what a step and a draw list cost on their own, on average, as the city moves.
+void TimeHomeAtRest(Driver& game) {
+    constexpr int frames = 20 * Time::framesPerSecond;
+    double stepMs = 0;
+    double drawMs = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const double start = ThreadMilliseconds();
+        game.GetEngine().Step();
+        const double stepped = ThreadMilliseconds();
+        game.GetEngine().Draw();
+        drawMs += ThreadMilliseconds() - stepped;
+        stepMs += stepped - start;
+        Online().Settle();
+        game.GetDevice().WaitForNextFrame();
+    }
+    Report("home_rest.step", stepMs / frames, "ms");
+    Report("home_rest.draw", drawMs / frames, "ms");
+}
+
 void TimeWorldMap(Driver& game) {
     LoadSceneManager::LoadScene(SceneName::WorldMap);
     game.UntilScene("WorldMap");
@@ -96,7 +115,8 @@ void TimeHunt(Driver& game) {
 }  // namespace
 
 void BenchGameFrames() {
-    for (const auto scene : {TimeCity, TimeBattle, TimeWorldMap, TimeChatFlood, TimeHunt}) PlayFromHome(scene);
+    for (const auto scene : {TimeHomeAtRest, TimeCity, TimeBattle, TimeWorldMap, TimeChatFlood, TimeHunt})
+        PlayFromHome(scene);
 }
 
 }  // namespace gw::bench

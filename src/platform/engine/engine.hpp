@@ -61,7 +61,7 @@ private:
     bool Collect();
 
     device::Device& device;
-    VisualCollector collector;
+    VisualCollector collector{true};
     device::DrawList drawList;
     /// What `drawList` was drawn from, if it was.
     std::optional<Sources> drawnFrom;

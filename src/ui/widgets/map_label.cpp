@@ -97,10 +97,11 @@ bool MapBubble::IsUnderHud() const {
 bool MapBubble::IsUnderBubble() const {
     const Object& own = *GetObject();
     const Rect rect = ScreenRect(own);
+    const Object* screen = ScreenOf(own);
     return std::ranges::any_of(Bubbles(), [&](const Handle<MapBubble>& bubble) {
         if (!bubble || bubble->isHidden) return false;
         const Object& other = *bubble->GetObject();
-        if (other.IsWithin(own.Parent()) || ScreenOf(other) != ScreenOf(own)) return false;
+        if (other.IsWithin(own.Parent()) || ScreenOf(other) != screen) return false;
         return ScreenRect(other).Overlaps(rect);
     });
 }

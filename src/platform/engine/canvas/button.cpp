@@ -25,6 +25,10 @@ void Button::Draw(device::DrawList& list, const Placement& placement) {
     Paint(list, placement, shown, rect, GetColor() * tint, FillAmount());
 }
 
+std::optional<Rect> Button::DrawnBounds(const Rect& rect) const {
+    return Joined(rect, {rect.min - GetObject()->Nudge(), rect.max});
+}
+
 bool Button::HitTest(Vec2 point, const Rect& rect) const {
     // Sinking must not take it out from under the finger.
     point += GetObject()->Nudge();

@@ -31,6 +31,8 @@ public:
     bool IsPressed() const { return pressed; }
 
     void Draw(device::DrawList& list, const Placement& placement) override;
+    /// Its rectangle, and as far below as a sunken nine-slice reaches.
+    std::optional<Rect> DrawnBounds(const Rect& rect) const override;
     bool HitTest(Vec2 point, const Rect& rect) const override;
 
 protected:

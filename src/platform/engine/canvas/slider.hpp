@@ -31,6 +31,8 @@ public:
     float Max() const { return max; }
 
     void Draw(device::DrawList& list, const Placement& placement) override;
+    /// The knob may stand out of the rectangle.
+    std::optional<Rect> DrawnBounds(const Rect&) const override { return std::nullopt; }
     bool HitTest(Vec2 point, const Rect& rect) const override;
 
 protected:

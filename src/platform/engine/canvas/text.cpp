@@ -151,6 +151,17 @@ const std::vector<Text::Glyph>& Text::GlyphsFor(Vec2 box, float screenScale) con
     return cache.glyphs;
 }
 
+std::optional<Rect> Text::DrawnBounds(const Rect& rect) const {
+    if (characters.empty() || GetColor().a <= 0) return drawsNothing;
+    const TextLayout& layout = LayoutIn(rect.Size());
+    Rect pens = drawsNothing;
+    for (const TextLayout::Letter& letter : layout.letters) pens = Joined(pens, {letter.pen, letter.pen});
+    // A glyph reaches about an em from its pen: three leave room for any face, and the outline goes round that.
+    const float reach = 3 * layout.fontSize + outline * layout.fontSize / format.fontSize;
+    const Vec2 corner{rect.min.x, rect.max.y};
+    return Rect{corner + pens.min - reach, corner + pens.max + reach};
+}
+
 void Text::Draw(device::DrawList& list, const Placement& placement) {
     if (characters.empty() || GetColor().a <= 0 || placement.toScreen.IsFlat()) return;
     if (format.shrink && placement.clip && !placement.clip->Overlaps(placement.toScreen.Bounds(placement.rect))) return;

@@ -20,6 +20,7 @@ public:
     /// `drags`: it takes drags for itself, so that no list scrolls and the map does not pan.
     bool drags = false;
 
+    std::optional<Rect> DrawnBounds(const Rect&) const override { return drawsNothing; }
     bool HitTest(Vec2 point, const Rect& rect) const override { return !rect.IsEmpty() && rect.Contains(point); }
 
 protected:

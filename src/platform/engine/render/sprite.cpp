@@ -28,6 +28,10 @@ void Sprite::Draw(device::DrawList& list, const Placement& placement) {
     placement.AddQuad(list, Bounds(), GetPicture()->texture, uv, GetColor(), GetBlend());
 }
 
+std::optional<Rect> Sprite::DrawnBounds(const Rect&) const {
+    return GetPicture() && GetColor().a > 0 ? Bounds() : drawsNothing;
+}
+
 bool Sprite::HitTest(Vec2 point, const Rect&) const {
     if (!tappable || !GetPicture()) return false;
     if (flipX) point.x = -point.x;

@@ -17,6 +17,7 @@ public:
     void Stop();
 
     void Draw(device::DrawList& list, const Placement& placement) override;
+    std::optional<Rect> DrawnBounds(const Rect& rect) const override { return rect; }
     bool HitTest(Vec2 point, const Rect& rect) const override { return video && rect.Contains(point); }
 
 protected:

@@ -1,12 +1,20 @@
 #include "platform/engine/render/visual.hpp"
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/engine/layout/attributes.hpp"
 #include "platform/engine/render/camera.hpp"
 #include "platform/engine/scene/scene_tree.hpp"
 
 namespace gw {
+namespace {
+
+Rect Grown(const Rect& rect, float margin) {
+    return {rect.min - margin, rect.max + margin};
+}
+
+}  // namespace
 
 void Placement::AddQuad(device::DrawList& list, const Rect& local, device::TextureId texture, const Rect& uv,
                         Color color, device::Blend blend) const {
@@ -45,13 +53,49 @@ void PictureVisual::Configure(const Attributes& attributes) {
 }
 
 const std::vector<Placement>& VisualCollector::Collect() {
+    if (culls) {
+        seenBefore = std::exchange(seenIn, Object::EndChangeSpan());
+        std::swap(placements, placedBefore);
+        std::swap(places, placesBefore);
+        places.clear();
+    }
     placements.clear();
     Visit(*SceneTree::Root(), {.toScreen = Camera::WorldToScreen()});
-    std::ranges::stable_sort(placements, {}, [](const Placement& one) { return std::pair(one.layer, one.order); });
-    return placements;
+    return Sorted();
 }
 
-void VisualCollector::Visit(const Object& object, const Placement& parent) {
+const std::vector<Placement>& VisualCollector::Sorted() {
+    keys.clear();
+    for (const Placement& placement : placements) keys.emplace_back(placement.layer, placement.order);
+    // Most frames draw the same layers and orders as the last, which sorted them the same way.
+    if (keys != sortedKeys) {
+        order.resize(keys.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, {}, [this](std::uint32_t index) { return keys[index]; });
+        sortedKeys = keys;
+    }
+    sorted.clear();
+    for (const std::uint32_t index : order) sorted.push_back(placements[index]);
+    return sorted;
+}
+
+bool VisualCollector::MayShow(const Placement& placement, const Rect& bounds) {
+    // Wider than the draw list's own test, by far more than rounding, so that all that is culled here it would drop.
+    constexpr float margin = 1;
+    if (bounds.min.x > bounds.max.x) return false;
+    const Rect screen{Vec2{-margin}, screenSize + margin};
+    const Rect visible = placement.clip ? screen.Intersect(Grown(*placement.clip, margin)) : screen;
+    return visible.Overlaps(placement.toScreen.Bounds(bounds));
+}
+
+bool VisualCollector::ShowsWhole(const Placement& placement, const Rect& bounds) {
+    const Rect shown = placement.toScreen.Bounds(bounds);
+    const Rect screen{{0, 0}, screenSize};
+    const Rect visible = placement.clip ? screen.Intersect(*placement.clip) : screen;
+    return visible.Intersect(shown) == shown;
+}
+
+Placement VisualCollector::PlaceIn(const Object& object, const Placement& parent) {
     Placement here = parent;
     here.rect = object.RectIn(parent.rect);
     here.toScreen = object.isScreen
@@ -66,10 +110,78 @@ void VisualCollector::Visit(const Object& object, const Placement& parent) {
         const Rect bounds = here.toScreen.Bounds(here.rect);
         here.clip = here.clip ? here.clip->Intersect(bounds) : bounds;
     }
-    for (Visual* visual : object.visuals) {
-        if (visual->IsEnabled()) placements.emplace_back(here).visual = visual;
+    return here;
+}
+
+std::optional<Rect> VisualCollector::Visit(const Object& object, const Placement& parent) {
+    const Object::DrawnBranch& branch = object.drawnBranch;
+    if (culls && branch.known && object.changedIn <= branch.seenIn && branch.parentRect == parent.rect) {
+        if (MayShow(parent, branch.bounds)) Revisit(object, parent, ShowsWhole(parent, branch.bounds));
+        return branch.bounds;
     }
-    for (const Object* child : object.ActiveChildren()) Visit(*child, here);
+
+    const Placement here = PlaceIn(object, parent);
+    const std::size_t first = placements.size();
+    // A screen canvas stands wherever the camera is, so its parent cannot bound it.
+    bool known = !object.isScreen;
+    Rect bounds = drawsNothing;
+    const auto join = [&](const std::optional<Rect>& part) {
+        known &= part.has_value();
+        if (part) bounds = Joined(bounds, *part);
+    };
+    for (Visual* visual : object.visuals) {
+        if (!visual->IsEnabled()) continue;
+        const std::optional<Rect> drawn = culls ? visual->DrawnBounds(here.rect) : std::nullopt;
+        join(drawn);
+        if (!drawn || MayShow(here, *drawn)) placements.emplace_back(here).visual = visual;
+    }
+    for (const Object* child : object.ActiveChildren()) join(Visit(*child, here));
+    if (!culls) return std::nullopt;
+
+    const Affine local = Affine::From(object.PivotIn(parent.rect), object.rotation, object.scale);
+    object.drawnBranch = {bounds.min.x > bounds.max.x ? bounds : local.Bounds(bounds), parent.rect, seenIn, known};
+    Listed(object, first, here);
+    return known ? std::optional(object.drawnBranch.bounds) : std::nullopt;
+}
+
+void VisualCollector::Listed(const Object& object, std::size_t first, const Placement& here) {
+    Object::DrawnBranch& branch = object.drawnBranch;
+    branch.listedIn = seenIn;
+    branch.first = static_cast<std::uint32_t>(first);
+    branch.count = static_cast<std::uint32_t>(placements.size() - first);
+    branch.placeIndex = static_cast<std::uint32_t>(places.size());
+    places.push_back(here);
+}
+
+bool VisualCollector::ListAsBefore(const Object& object, const Placement& here) {
+    const Object::DrawnBranch& branch = object.drawnBranch;
+    if (seenBefore == 0 || branch.listedIn != seenBefore || placesBefore[branch.placeIndex] != here) return false;
+    const std::size_t first = placements.size();
+    const auto from = placedBefore.begin() + branch.first;
+    placements.insert(placements.end(), from, from + branch.count);
+    Listed(object, first, here);
+    return true;
+}
+
+void VisualCollector::Revisit(const Object& object, const Placement& parent, bool whole) {
+    // Below a branch that it can trust, every bounds are known and still right, and placed where it was placed last
+    // time, it lists what it listed then.
+    const Placement here = PlaceIn(object, parent);
+    if (ListAsBefore(object, here)) return;
+    const std::size_t first = placements.size();
+    for (Visual* visual : object.visuals) {
+        if (visual->IsEnabled() && (whole || MayShow(here, *visual->DrawnBounds(here.rect)))) {
+            placements.emplace_back(here).visual = visual;
+        }
+    }
+    for (const Object* child : object.ActiveChildren()) {
+        if (whole) {
+            Revisit(*child, here, true);
+        } else {
+            Visit(*child, here);
+        }
+    }
+    Listed(object, first, here);
 }
 
 }  // namespace gw

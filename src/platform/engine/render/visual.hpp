@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,15 @@
 #include "platform/engine/scene/component.hpp"
 
 namespace gw {
+
+/// Bounds that hold nothing: any rectangle joined to them is itself, and they overlap nothing.
+inline constexpr Rect drawsNothing{{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()},
+                                   {-std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}};
+
+/// The least rectangle around both.
+inline Rect Joined(const Rect& one, const Rect& other) {
+    return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
 
 /// Where one visual stands in this frame.
 struct Placement {
@@ -30,6 +40,8 @@ struct Placement {
                  device::Blend blend = device::Blend::Normal) const;
     /// Whether a screen point lands on the visual.
     bool IsHitAt(Vec2 screenPoint) const;
+
+    bool operator==(const Placement&) const = default;
 };
 
 /// A component that is drawn, or catches the pointer, or both.
@@ -41,6 +53,9 @@ public:
     void SetAlpha(float alpha) { SetColor(color.WithAlpha(alpha)); }
 
     virtual void Draw(device::DrawList&, const Placement&) {}
+    /// All that `Draw` may cover, in the object's own space, given its rectangle: `drawsNothing` if it draws nothing,
+    /// none if it cannot tell, which keeps it from ever being culled.
+    virtual std::optional<Rect> DrawnBounds(const Rect& /*rect*/) const { return std::nullopt; }
     /// Whether it catches the pointer at a point of the object's own space.
     virtual bool HitTest(Vec2 /*point*/, const Rect& /*rect*/) const { return false; }
 
@@ -73,13 +88,48 @@ private:
 /// Lists the active visuals of the scene tree from back to front.
 class VisualCollector {
 public:
+    /// One that culls leaves out the visuals that would draw nothing on the screen, and the branches that draw
+    /// nothing there while they stay as they were: what the shown frame needs, unlike a hit test. There is one at a
+    /// time, as each collection ends a span of the tree's changes.
+    explicit VisualCollector(bool culls = false) : culls(culls) {}
+
     /// Good until the tree changes or this is called again.
     const std::vector<Placement>& Collect();
 
 private:
-    void Visit(const Object& object, const Placement& parent);
+    /// Returns what the branch draws in the parent's space, if that can be told.
+    std::optional<Rect> Visit(const Object& object, const Placement& parent);
+    /// Lists a branch that has not changed since its bounds were found. Where the screen shows the whole of it, every
+    /// visual is listed, and the draw list drops what falls outside.
+    void Revisit(const Object& object, const Placement& parent, bool whole);
+    static Placement PlaceIn(const Object& object, const Placement& parent);
+    /// Whether what a placement's object draws within these bounds of its own space may reach the screen.
+    static bool MayShow(const Placement& placement, const Rect& bounds);
+    /// Whether the screen shows every part of these bounds.
+    static bool ShowsWhole(const Placement& placement, const Rect& bounds);
+    /// Sorts by layer and order, keeping the order of the tree among equals.
+    const std::vector<Placement>& Sorted();
+    /// Notes where a branch's placements, from `first` on, and its own place stand in this collection.
+    void Listed(const Object& object, std::size_t first, const Placement& here);
+    /// Lists again what a branch listed in the last collection, if it stands where it stood then.
+    bool ListAsBefore(const Object& object, const Placement& here);
 
+    bool culls;
+    /// The span in which the collection that runs was begun, and the last one; 0 for none.
+    std::uint64_t seenIn = 0;
+    std::uint64_t seenBefore = 0;
+    /// In the order of the tree, now and in the last collection.
     std::vector<Placement> placements;
+    std::vector<Placement> placedBefore;
+    /// The places of the objects that culling collections listed, now and in the last.
+    std::vector<Placement> places;
+    std::vector<Placement> placesBefore;
+    std::vector<std::pair<Layer, int>> keys;
+    /// The keys that `order` sorts.
+    std::vector<std::pair<Layer, int>> sortedKeys;
+    /// Where each placement of `sorted` stands in `placements`.
+    std::vector<std::uint32_t> order;
+    std::vector<Placement> sorted;
 };
 
 }  // namespace gw

@@ -34,6 +34,7 @@ Object::~Object() {
 void Object::SetSizer(Sizer* value) {
     sizer = value;
     ++shapeRevision;
+    MarkChanged();
 }
 
 void Object::SetActive(bool value) {
@@ -45,7 +46,12 @@ void Object::SetActive(bool value) {
 
 void Object::ChangedAmongSiblings() const {
     ++shapeRevision;
-    if (parent) parent->activeChildrenStale = true;
+    // From the parent as it is now, which may be a new one for an object that was stamped under the old.
+    if (parent) {
+        parent->activeChildrenStale = true;
+        parent->MarkChanged();
+    }
+    MarkChanged();
 }
 
 const std::vector<Object*>& Object::ActiveChildren() const {
@@ -71,6 +77,8 @@ void Object::PropagateActive(std::vector<Handle<Component>>& changed) {
     const bool now = activeSelf && (!parent || parent->active);
     if (now == active) return;
     active = now;
+    // Its changes while hidden were not stamped.
+    if (active) MarkChanged();
     for (const auto& child : children) child->PropagateActive(changed);
     for (const auto& component : components) {
         if (!active) component->StopAllTasks();
@@ -93,6 +101,7 @@ Object* Object::AddChild(std::string childName) {
     child->source = source;
     activeChildrenStale = true;
     ++shapeRevision;
+    child->MarkChanged();
     return child;
 }
 
@@ -155,6 +164,7 @@ void Object::Doom() {
 Component* Object::Attach(std::unique_ptr<Component> component) {
     component->object = this;
     ++shapeRevision;
+    MarkChanged();
     if (auto* visual = dynamic_cast<Visual*>(component.get())) visuals.push_back(visual);
     return components.emplace_back(std::move(component)).get();
 }

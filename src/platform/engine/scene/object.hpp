@@ -51,7 +51,9 @@ public:
     /// Counts a change to what it or one of its components draws. What is hidden is not seen to change, as showing it
     /// counts.
     void NoteChange() const {
-        if (active) ++lookRevision;
+        if (!active) return;
+        ++lookRevision;
+        MarkChanged();
     }
     /// Writes a field that it or one of its components draws, and counts the change if there is one.
     template <class T>
@@ -112,6 +114,11 @@ public:
     /// Counts the changes to the shape of the tree: objects made, moved, reordered, shown, hidden or destroyed, and
     /// components added. A walk of the tree may be kept while it stays the same.
     static std::uint64_t ShapeRevision() { return shapeRevision; }
+
+    /// Changes are stamped with the span of time in which they were made, on the object and each of its ancestors, so
+    /// that a look at the tree can tell which branches have not changed since the last. This begins a new span and
+    /// returns the one that ends, in which every change seen so far was made.
+    static std::uint64_t EndChangeSpan() { return changeSpan++; }
 
     /// The component that knows the size of its content, if any.
     Sizer* GetSizer() const { return sizer; }
@@ -229,6 +236,12 @@ private:
     void Doom();
     /// Tells the parent that its list of active children needs rebuilding.
     void ChangedAmongSiblings() const;
+    /// Stamps it and its ancestors with the current span. An ancestor that already has it has its own ancestors too.
+    void MarkChanged() const {
+        for (const Object* object = this; object && object->changedIn != changeSpan; object = object->parent) {
+            object->changedIn = changeSpan;
+        }
+    }
     void PropagateActive(std::vector<Handle<Component>>& changed);
     /// Its rectangle and its pivot, given the parent's rectangle.
     Rect RectIn(const Rect& parentRect) const;
@@ -237,6 +250,7 @@ private:
 
     static inline std::uint64_t shapeRevision = 0;
     static inline std::uint64_t lookRevision = 0;
+    static inline std::uint64_t changeSpan = 1;
 
     Vec2 position{0, 0};
     Vec2 scale{1, 1};
@@ -262,6 +276,27 @@ private:
     /// What `ActiveChildren` gives, built when asked for, so that walks of the tree never touch hidden children.
     mutable std::vector<Object*> activeChildren;
     mutable bool activeChildrenStale = false;
+    /// The last span in which it, or anything shown below it, changed what it shows, or the tree's shape there.
+    mutable std::uint64_t changedIn = 0;
+    /// What a collector that culls last found that this branch draws, for a later collection to trust while nothing
+    /// below has changed.
+    struct DrawnBranch {
+        /// In the parent's space.
+        Rect bounds;
+        /// The parent's rectangle that it hung on.
+        Rect parentRect;
+        /// The span in which it was found.
+        std::uint64_t seenIn = 0;
+        /// False until it has been found, and while the branch holds something whose bounds cannot be told.
+        bool known = false;
+        /// The collection that listed it last, by the span that it began, where its placements stood in that list and
+        /// where its own place was kept.
+        std::uint64_t listedIn = 0;
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        std::uint32_t placeIndex = 0;
+    };
+    mutable DrawnBranch drawnBranch;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<Visual*> visuals;
     /// The layout file that it came from, for error messages.

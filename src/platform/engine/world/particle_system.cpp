@@ -120,17 +120,36 @@ Color ParticleSystem::ColorAt(float progress) const {
     return tint.WithAlpha(tint.a * Ramp(progress, fadeIn) * Ramp(1 - progress, fadeOut));
 }
 
+Rect ParticleSystem::UnitWide() const {
+    const Vec2 middle = GetPicture()->size / 2.0f;
+    return {(GetPicture()->opaque.min - middle) / GetPicture()->size.x,
+            (GetPicture()->opaque.max - middle) / GetPicture()->size.x};
+}
+
+float ParticleSystem::ScaleOf(const Particle& particle) const {
+    return particle.width * std::lerp(1.0f, endScale, particle.age / particle.life);
+}
+
+std::optional<Rect> ParticleSystem::DrawnBounds(const Rect&) const {
+    if (!GetPicture()) return drawsNothing;
+    const Rect unitWide = UnitWide();
+    const float reach = glm::length(glm::max(glm::abs(unitWide.min), glm::abs(unitWide.max)));
+    Rect bounds = drawsNothing;
+    for (const Particle& particle : particles) {
+        bounds = Joined(bounds, Rect::Around(particle.position, Vec2(2 * reach * std::abs(ScaleOf(particle)))));
+    }
+    return bounds;
+}
+
 void ParticleSystem::Draw(device::DrawList& list, const Placement& placement) {
     if (!GetPicture()) return;
-    const Vec2 middle = GetPicture()->size / 2.0f;
-    const Rect unitWide{(GetPicture()->opaque.min - middle) / GetPicture()->size.x,
-                        (GetPicture()->opaque.max - middle) / GetPicture()->size.x};
+    const Rect unitWide = UnitWide();
     Placement placed = placement;
     for (const Particle& particle : particles) {
-        const float progress = particle.age / particle.life;
-        const Vec2 scale(particle.width * std::lerp(1.0f, endScale, progress));
-        placed.toScreen = placement.toScreen * Affine::From(particle.position, particle.rotation, scale);
-        placed.AddQuad(list, unitWide, GetPicture()->texture, GetPicture()->uv, ColorAt(progress), GetBlend());
+        placed.toScreen =
+            placement.toScreen * Affine::From(particle.position, particle.rotation, Vec2(ScaleOf(particle)));
+        placed.AddQuad(list, unitWide, GetPicture()->texture, GetPicture()->uv, ColorAt(particle.age / particle.life),
+                       GetBlend());
     }
 }
 

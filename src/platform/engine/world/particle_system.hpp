@@ -68,6 +68,8 @@ public:
     static void StopAll(const Object* group);
 
     void Draw(device::DrawList& list, const Placement& placement) override;
+    /// Around the particles that are out, however they turn.
+    std::optional<Rect> DrawnBounds(const Rect& rect) const override;
 
 protected:
     void Configure(const Attributes& attributes) override;
@@ -80,6 +82,10 @@ private:
     void Emit(float seconds);
     Particle MakeParticle(const Rect& area) const;
     Color ColorAt(float progress) const;
+    /// The picture's opaque part, in widths of the picture, around its middle.
+    Rect UnitWide() const;
+    /// A particle's width at its age.
+    float ScaleOf(const Particle& particle) const;
 
     std::vector<Particle> particles;
     FrameTimer timer;

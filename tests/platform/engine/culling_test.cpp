@@ -1,0 +1,152 @@
+#include <cmath>
+
+#include "platform/engine/canvas/text.hpp"
+#include "platform/engine/render/camera.hpp"
+#include "platform/engine/render/sprite.hpp"
+#include "platform/engine/world/particle_system.hpp"
+#include "support/engine_test.hpp"
+
+namespace gw {
+namespace {
+
+using Vertices = std::vector<std::tuple<float, float, float, float, std::array<std::uint8_t, 4>>>;
+using Batches =
+    std::vector<std::tuple<device::TextureId, device::Blend, std::optional<Rect>, std::vector<std::uint32_t>>>;
+
+/// A draw list as it can be compared.
+std::pair<Vertices, Batches> Contents(const device::DrawList& list) {
+    Vertices vertices;
+    for (const auto& vertex : list.Vertices()) {
+        vertices.emplace_back(vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y, vertex.color);
+    }
+    Batches batches;
+    for (const auto& batch : list.Batches()) batches.emplace_back(batch.texture, batch.blend, batch.clip, batch.quads);
+    return {vertices, batches};
+}
+
+class Culling : public EngineTest {
+protected:
+    /// What the engine's list would hold if every visual of the tree were drawn, as a hit test collects them.
+    std::pair<Vertices, Batches> Uncut() {
+        device::DrawList list;
+        VisualCollector everything;
+        for (const Placement& placement : everything.Collect()) {
+            if (placement.opacity <= 0) continue;
+            list.SetClip(placement.clip);
+            placement.visual->Draw(list, placement);
+        }
+        return Contents(list);
+    }
+
+    /// Steps, and checks that the engine's list is the uncut one. Returns how many quads it holds.
+    std::size_t StepAndCompare(std::string_view what) {
+        RunFrames();
+        const auto drawn = Contents(engine.Draw());
+        EXPECT_EQ(drawn, Uncut()) << what;
+        return drawn.first.size() / 4;
+    }
+
+    Object* eye = Build(R"(<camera view-size="4"/>)");
+    /// Far to the right of the view, which is 4.5 units wide.
+    Object* street = Build(R"(<node pos="30 0">
+                                <sprite id="walker" picture="ui/circle"/>
+                                <node id="house" pos="0 2"><sprite picture="ui/badge"/><sprite picture="ui/circle"/></node>
+                                <sprite id="hidden" picture="ui/badge" active="false"/>
+                                <particles id="sparks" picture="ui/circle" burst="8" life="5" speed="0.5"/>
+                              </node>)");
+    Object* canvas = Build(R"(<screen><node id="list" size="400 300" clip="true">
+                                <image id="row" color="#d04020" pos="0 -1000" size="300 80"/>
+                                <text id="label" text="Gold" font-size="60" pos="0 900"/></node></screen>)");
+};
+
+TEST_F(Culling, WhatComesOnScreenIsDrawnInThatFrame) {
+    Object* walker = street->Find("walker");
+    Object* hidden = street->Find("hidden");
+    Object* house = street->Find("house");
+    const auto sparks = street->Find<ParticleSystem>("sparks");
+    const std::tuple<std::string_view, std::function<void()>, std::function<void()>> arrivals[] = {
+        {"its own move", [] {},
+         [&] {
+             walker->SetPosition({-30, 0});
+         }},
+        {"its parent's move", [] {},
+         [&] {
+             street->SetPosition({0.5f, 0});
+         }},
+        {"a child shown after a move while hidden", [] {},
+         [&] {
+             hidden->SetPosition({-30, 1});
+             hidden->SetActive(true);
+         }},
+        {"a branch shown after a move below it while hidden", [&] { house->SetActive(false); },
+         [&] {
+             house->Child(0)->SetPosition({-30, -2});
+             house->SetActive(true);
+         }},
+        {"the camera's move", [] {},
+         [&] {
+             eye->SetPosition({30, 0});
+         }},
+        {"the camera's zoom", [] {}, [&] { eye->Get<Camera>()->size = 80; }},
+        {"a turn of the parent",
+         [&] {
+             walker->SetPosition({0, 30});
+         },
+         [&] { street->SetRotation(90); }},
+        {"sparks that fly in", [&] { sparks->Play(); },
+         [&] {
+             sparks->GetObject()->SetPosition({-29.5f, 0});
+         }},
+        {"a row scrolled into its clip", [] {}, [&] { canvas->Find("row")->SetPositionY(0); }},
+        {"a text scrolled into its clip", [] {}, [&] { canvas->Find("label")->SetPositionY(20); }},
+    };
+    for (const auto& [what, prepare, arrive] : arrivals) {
+        prepare();
+        // Several frames first, so that what is off the screen has been found there and can be passed over.
+        std::size_t before = 0;
+        for (int i = 0; i < 3; ++i) before = StepAndCompare(what);
+        arrive();
+        EXPECT_GT(StepAndCompare(what), before) << what;
+
+        street->SetPosition({30, 0});
+        street->SetRotation(0);
+        walker->SetPosition({0, 0});
+        hidden->SetPosition({0, 0});
+        hidden->SetActive(false);
+        house->Child(0)->SetPosition({0, 0});
+        sparks->Clear();
+        sparks->GetObject()->SetPosition({0, 0});
+        eye->SetPosition({0, 0});
+        eye->Get<Camera>()->size = 4;
+        canvas->Find("row")->SetPositionY(-1000);
+        canvas->Find("label")->SetPositionY(900);
+    }
+}
+
+TEST_F(Culling, AMovingSceneDrawsWhatEverythingDrawn) {
+    std::vector<Object*> walkers;
+    for (int i = 0; i < 12; ++i) {
+        walkers.push_back(Build(R"(<node><sprite picture="ui/circle" scale="0.5"/>
+                                         <node pos="0 0.6"><sprite picture="ui/badge" scale="0.3"/></node>
+                                         <text text="Miner of the deep" font-size="0.3" size="0.2 0.2" pos="0 -0.5"/></node>)"));
+    }
+    auto* sparks = street->Find<ParticleSystem>("sparks");
+    sparks->rate = 4;
+    sparks->Play();
+    for (int frame = 0; frame < 300; ++frame) {
+        // Round paths that cross the edges of the view, at speeds of their own.
+        for (std::size_t i = 0; i < walkers.size(); ++i) {
+            const float angle = static_cast<float>(frame) * (0.01f + 0.003f * static_cast<float>(i));
+            walkers[i]->SetPosition(Vec2{std::cos(angle), std::sin(angle)} * (1.5f + 0.5f * static_cast<float>(i)));
+            walkers[i]->SetOrder(static_cast<int>(-walkers[i]->Position().y));
+        }
+        street->SetPositionX(30 - 0.1f * static_cast<float>(frame));
+        if (frame % 50 == 25) eye->SetPosition({static_cast<float>(frame % 100) / 50, 0});
+        if (frame % 40 == 0) walkers[static_cast<std::size_t>(frame / 40)]->SetActive(frame % 80 != 0);
+        canvas->Find("row")->SetPositionY(-1000 + 7.0f * static_cast<float>(frame));
+        StepAndCompare("a moving scene");
+    }
+}
+
+}  // namespace
+}  // namespace gw
