@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <numeric>
+#include <random>
 #include <regex>
 
 #include <fmt/format.h>
@@ -267,9 +268,9 @@ struct Tally {
     }
 };
 
-/// As long as a user id.
+/// As long as the server's user ids.
 std::string KeyOf(std::int64_t player) {
-    return fmt::format("{:028}", player);
+    return fmt::format("{:020}", player);
 }
 
 /// One thread that commits records into the server's table as fast as the disk allows, with the same journal and
@@ -283,6 +284,14 @@ public:
                 documents.push_back(*server::Document::FromNormalText(RecordOf(KeyOf(player), serial)));
             }
         }
+        // The rows lie in the order they were first stored, and a server's group holds the players whose last save
+        // was answered, wherever their rows lie: stored in one order and saved in another, a group's rows share
+        // leaves no more often than the server's do.
+        sql.Transact([&] {
+            while (written < playerCount) SaveNext();
+        });
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::shuffle(order, std::mt19937(playerCount));
     }
 
     /// Saves a second for a round, `perCommit` to a commit on average: a mean of 2.5 takes turns at 2 and 3.
@@ -291,22 +300,28 @@ public:
         const auto start = WallClock::now();
         for (std::int64_t commit = 1; SecondsSince(start) < roundSeconds; ++commit) {
             sql.Transact([&] {
-                for (; saves < static_cast<std::int64_t>(commit * perCommit); ++saves, ++written) {
-                    // Each save of a player differs from the last: SQLite writes nothing for a row that stays the
-                    // same.
-                    const std::int64_t player = written % playerCount;
-                    tree.Write("Users", KeyOf(player),
-                               documents[player * recordsPerPlayer + written / playerCount % recordsPerPlayer]);
-                }
+                for (; saves < static_cast<std::int64_t>(commit * perCommit); ++saves) SaveNext();
             });
         }
         return saves / SecondsSince(start);
     }
 
 private:
+    /// The first pass over the players stores them in their order, and each pass saves the next of their records:
+    /// SQLite writes nothing for a row that stays the same. After the first, the names are stored already, and the
+    /// index of names is left alone, as the server leaves it.
+    void SaveNext() {
+        const bool isFirst = written < playerCount;
+        const std::int64_t player = isFirst ? written : order[written % playerCount];
+        tree.Write("Users", KeyOf(player),
+                   documents[player * recordsPerPlayer + written / playerCount % recordsPerPlayer], !isFirst);
+        ++written;
+    }
+
     server::Sql sql;
     server::TreeStore tree;
     std::vector<server::Document> documents;
+    std::vector<std::int64_t> order = std::vector<std::int64_t>(playerCount);
     std::int64_t written = 0;
 };
 
