@@ -31,9 +31,11 @@ constexpr int playerCount = 200;
 constexpr int recordsPerPlayer = 4;
 constexpr double warmSeconds = 2;
 /// The server's players and the bare writer take turns on the disk, so that a change in its pace during the run
-/// falls on both alike.
-constexpr int roundCount = 6;
-constexpr double roundSeconds = 2;
+/// falls on both alike. The disk's pace wanders from one second to the next: a round's ratio strays by a tenth
+/// either way, no more in 1 s than in 2 s, so twelve short turns estimate the whole more closely than six long ones
+/// in the same time.
+constexpr int roundCount = 12;
+constexpr double roundSeconds = 1;
 /// The server's share of this machine's cores, at most; the players have the rest.
 constexpr int mostServerCores = 4;
 constexpr std::chrono::seconds patience{60};
