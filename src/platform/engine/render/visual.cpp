@@ -79,6 +79,36 @@ const std::vector<Placement>& VisualCollector::Sorted() {
     return sorted;
 }
 
+void VisualCollector::Draw(device::DrawList& list, int glyphGeneration) {
+    for (const Placement& placement : sorted) {
+        if (placement.opacity <= 0) continue;
+        list.SetClip(placement.clip);
+        Visual& visual = *placement.visual;
+        if (!culls || !visual.DrawsFromItsObject()) {
+            visual.Draw(list, placement);
+        } else if (KeptIsRight(visual, placement, glyphGeneration)) {
+            list.AddAgain(visual.kept.shapes);
+            visual.kept.seenIn = seenIn;
+        } else {
+            const std::size_t first = list.QuadCount();
+            visual.Draw(list, placement);
+            Visual::Kept& kept = visual.kept;
+            kept.shapes.clear();
+            list.CopyShapes(first, kept.shapes);
+            kept = {seenIn,         glyphGeneration,   placement.toScreen,    placement.rect,
+                    placement.clip, placement.opacity, std::move(kept.shapes)};
+        }
+    }
+}
+
+bool VisualCollector::KeptIsRight(const Visual& visual, const Placement& placement, int glyphGeneration) const {
+    const Visual::Kept& kept = visual.kept;
+    // Every change since the collection that drew it is stamped with a later span.
+    return kept.seenIn != 0 && visual.GetObject()->lookChangedIn <= kept.seenIn &&
+           kept.glyphGeneration == glyphGeneration && kept.toScreen == placement.toScreen &&
+           kept.rect == placement.rect && kept.clip == placement.clip && kept.opacity == placement.opacity;
+}
+
 bool VisualCollector::MayShow(const Placement& placement, const Rect& bounds) {
     // Wider than the draw list's own test, by far more than rounding, so that all that is culled here it would drop.
     constexpr float margin = 1;

@@ -53,6 +53,7 @@ public:
     void NoteChange() const {
         if (!active) return;
         ++lookRevision;
+        lookChangedIn = changeSpan;
         MarkChanged();
     }
     /// Writes a field that it or one of its components draws, and counts the change if there is one.
@@ -278,6 +279,8 @@ private:
     mutable bool activeChildrenStale = false;
     /// The last span in which it, or anything shown below it, changed what it shows, or the tree's shape there.
     mutable std::uint64_t changedIn = 0;
+    /// The last span in which it or one of its components changed what it draws itself, or it was shown.
+    mutable std::uint64_t lookChangedIn = 0;
     /// What a collector that culls last found that this branch draws, for a later collection to trust while nothing
     /// below has changed.
     struct DrawnBranch {
