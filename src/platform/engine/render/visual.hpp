@@ -69,15 +69,25 @@ protected:
 private:
     friend class VisualCollector;
 
+    /// The parts of a placement that drawing reads.
+    struct DrawnAt {
+        Affine toScreen;
+        Rect rect;
+        std::optional<Rect> clip;
+        float opacity = 0;
+
+        static DrawnAt Of(const Placement& placement) {
+            return {placement.toScreen, placement.rect, placement.clip, placement.opacity};
+        }
+        bool operator==(const DrawnAt&) const = default;
+    };
+
     /// What it added to the shown frame's list when it was last drawn, and what from.
     struct Kept {
         /// The span of the collection that last drew it or drew it again; 0 for none.
         std::uint64_t seenIn = 0;
         int glyphGeneration = 0;
-        Affine toScreen;
-        Rect rect;
-        std::optional<Rect> clip;
-        float opacity = 0;
+        DrawnAt drawnAt;
         std::vector<device::DrawList::Shape> shapes;
     };
 
@@ -126,8 +136,10 @@ private:
     static Placement PlaceIn(const Object& object, const Placement& parent);
     /// Whether what a placement's object draws within these bounds of its own space may reach the screen.
     static bool MayShow(const Placement& placement, const Rect& bounds);
-    /// Whether the screen shows every part of these bounds.
-    static bool ShowsWhole(const Placement& placement, const Rect& bounds);
+    /// The same for bounds in screen units.
+    static bool Reaches(const Placement& placement, const Rect& shown);
+    /// Whether the screen shows every part of these bounds in screen units.
+    static bool ShowsWhole(const Placement& placement, const Rect& shown);
     /// Sorts by layer and order, keeping the order of the tree among equals.
     const std::vector<Placement>& Sorted();
     /// Notes where a branch's placements, from `first` on, and its own place stand in this collection.
