@@ -120,6 +120,10 @@ public:
     /// that a look at the tree can tell which branches have not changed since the last. This begins a new span and
     /// returns the one that ends, in which every change seen so far was made.
     static std::uint64_t EndChangeSpan() { return changeSpan++; }
+    /// The span in which changes are stamped now.
+    static std::uint64_t ChangeSpan() { return changeSpan; }
+    /// The last span in which it, or anything shown below it, changed what it shows, or the tree's shape there.
+    std::uint64_t ChangedIn() const { return changedIn; }
 
     /// The component that knows the size of its content, if any.
     Sizer* GetSizer() const { return sizer; }
