@@ -36,6 +36,13 @@ public:
         std::array<std::uint8_t, 4> color;
     };
 
+    /// A quad as it was added, with its texture and blend: what `CopyShapes` gives and `AddAgain` takes.
+    struct Shape {
+        TextureId texture;
+        Blend blend;
+        std::array<Vertex, 4> corners;
+    };
+
     /// The quads that one draw call can take.
     struct Batch {
         TextureId texture;
@@ -58,6 +65,14 @@ public:
     void AddTriangle(TextureId texture, const Triangle& corners, const Triangle& uvs, Color color,
                      Blend blend = Blend::Normal);
 
+    /// How many quads it holds: a mark for `CopyShapes`.
+    std::size_t QuadCount() const { return quadBatches.size(); }
+    /// Appends the quads added since there were `first`, as they were added.
+    void CopyShapes(std::size_t first, std::vector<Shape>& into) const;
+    /// Adds quads that `CopyShapes` gave, under the clip that they were first added with: the list becomes what
+    /// adding each afresh would have made it, without working them out again.
+    void AddAgain(std::span<const Shape> shapes);
+
     int DrawCalls() const { return static_cast<int>(batches.size()); }
     std::span<const Batch> Batches() const { return batches; }
     std::span<const Vertex> Vertices() const { return vertices; }
@@ -66,11 +81,16 @@ private:
     static constexpr int cellSize = 32;
     static constexpr int columns = static_cast<int>(screenSize.x) / cellSize + 1;
     static constexpr int rows = static_cast<int>(screenSize.y) / cellSize + 1;
-
-    Batch& BatchFor(TextureId texture, Blend blend, const Rect& bounds);
+    /// Where a quad of these screen bounds goes: the first batch that takes it after every one that draws under it.
+    std::uint16_t BatchFor(TextureId texture, Blend blend, const Rect& bounds);
+    void Append(std::uint16_t batch, const std::array<Vertex, 4>& corners);
 
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    /// The batch of each quad.
+    std::vector<std::uint16_t> quadBatches;
+    /// The lists of quads of earlier frames' batches, kept for their memory.
+    std::vector<std::vector<std::uint32_t>> spareQuads;
     /// For each cell of the screen, the last batch that draws in it.
     std::array<std::array<std::uint16_t, columns>, rows> topBatch{};
     std::optional<Rect> clip;

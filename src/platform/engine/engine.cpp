@@ -158,11 +158,8 @@ bool Engine::Collect() {
     const Sources sources = CurrentSources();
     if (sources == drawnFrom) return false;
     drawList.Clear();
-    for (const Placement& placement : collector.Collect()) {
-        if (placement.opacity <= 0) continue;
-        drawList.SetClip(placement.clip);
-        placement.visual->Draw(drawList, placement);
-    }
+    collector.Collect();
+    collector.Draw(drawList, sources.glyphGeneration);
     drawnFrom = sources;
     return true;
 }

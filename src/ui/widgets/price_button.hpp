@@ -14,6 +14,8 @@ public:
     bool CanPay() const;
 
     void Draw(device::DrawList& list, const Placement& placement) override;
+    /// It also shows whether the player can pay, which its object does not see change.
+    bool DrawsFromItsObject() const override { return false; }
 
 private:
     Currency price;

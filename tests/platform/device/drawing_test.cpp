@@ -43,6 +43,56 @@ TEST(DrawListTest, AShapeJoinsAnEarlierCallOnlyIfNothingNewerLiesUnderIt) {
     EXPECT_EQ(list.DrawCalls(), 3);
 }
 
+TEST(DrawListTest, EachQuadGoesToTheFirstFittingCallAfterAllThatLieUnderItAndCanBeAddedAgainAsItWas) {
+    // Quads large and small, on the edges of the screen and of the groups of cells that are set at once.
+    const std::vector<std::pair<TextureId, Rect>> quads = {
+        {1, {{0, 0}, screenSize}},     {2, {{0, 0}, screenSize}},         {1, {{100, 100}, {140, 140}}},
+        {1, {{10, 10}, {20, 20}}},     {2, {{100, 100}, {140, 140}}},     {1, {{120, 120}, {700, 900}}},
+        {2, {{600, 0}, {1242, 2208}}}, {1, {{127, 127}, {129, 129}}},     {3, {{0, 2000}, {1242, 2208}}},
+        {2, {{10, 10}, {20, 20}}},     {1, {{1200, 2150}, {1300, 2300}}}, {3, {{64, 64}, {191, 191}}},
+        {1, {{0, 0}, {1242, 2208}}},   {2, {{130, 130}, {131, 131}}},     {3, {{500, 500}, {510, 510}}},
+    };
+    // The same rule cell by cell, as a plain grid.
+    constexpr int cell = 32;
+    std::vector<std::vector<int>> top(screenSize.y / cell + 1, std::vector<int>(screenSize.x / cell + 1, 0));
+    std::vector<TextureId> textures;
+    std::vector<int> expected;
+    DrawList list;
+    for (const auto& [texture, rect] : quads) {
+        const Rect shown = rect.Intersect({{0, 0}, screenSize});
+        const glm::ivec2 low = glm::ivec2(shown.min) / cell;
+        const glm::ivec2 high = glm::ivec2(shown.max) / cell;
+        int batch = 0;
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) batch = std::max(batch, top[y][x]);
+        }
+        while (batch < static_cast<int>(textures.size()) && textures[batch] != texture) ++batch;
+        if (batch == static_cast<int>(textures.size())) textures.push_back(texture);
+        for (int y = low.y; y <= high.y; ++y) std::fill(&top[y][low.x], &top[y][high.x] + 1, batch);
+        expected.push_back(batch);
+        list.AddQuad(texture, CornersOf(rect), Rect{}, Color{});
+    }
+    const auto batchesOf = [](const DrawList& drawn) {
+        std::vector<int> found(drawn.Vertices().size() / 4);
+        for (std::size_t batch = 0; batch < drawn.Batches().size(); ++batch) {
+            for (const std::uint32_t quad : drawn.Batches()[batch].quads) found[quad / 4] = static_cast<int>(batch);
+        }
+        return found;
+    };
+    EXPECT_EQ(batchesOf(list), expected);
+
+    std::vector<DrawList::Shape> shapes;
+    list.CopyShapes(0, shapes);
+    DrawList again;
+    again.AddAgain(shapes);
+    EXPECT_EQ(batchesOf(again), expected);
+    ASSERT_EQ(again.Vertices().size(), list.Vertices().size());
+    for (std::size_t i = 0; i < list.Vertices().size(); ++i) {
+        EXPECT_EQ(again.Vertices()[i].position, list.Vertices()[i].position);
+        EXPECT_EQ(again.Vertices()[i].color, list.Vertices()[i].color);
+    }
+}
+
 class DeviceDrawing : public DeviceTest {
 protected:
     TextureId TextureOf(glm::ivec2 size, std::vector<std::uint8_t> bytes) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "platform/engine/canvas/button.hpp"
 #include "platform/engine/canvas/text.hpp"
 #include "platform/engine/render/camera.hpp"
 #include "platform/engine/render/sprite.hpp"
@@ -120,6 +121,99 @@ TEST_F(Culling, WhatComesOnScreenIsDrawnInThatFrame) {
         eye->Get<Camera>()->size = 4;
         canvas->Find("row")->SetPositionY(-1000);
         canvas->Find("label")->SetPositionY(900);
+    }
+}
+
+TEST_F(Culling, WhatChangesOnScreenIsDrawnChangedInThatFrame) {
+    Object* yard = Build(R"(<node><sprite id="tree" picture="ui/circle"/>
+                                <node id="shed" pos="0.5 0"><sprite picture="ui/badge"/></node></node>)");
+    Object* panel = Build(R"(<screen><node id="panel" size="600 400">
+                                 <image id="bar" color="#d04020" size="300 80"/>
+                                 <text id="gold" text="Gold 12" font-size="60" pos="0 100"/>
+                                 <button id="buy" picture="ui/badge" size="120 120" pos="0 -120"/></node></screen>)");
+    Object* tree = yard->Find("tree");
+    Object* shed = yard->Find("shed");
+    Object* box = panel->Find("panel");
+    auto* gold = panel->Find<Text>("gold");
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"a colour",
+         [&] {
+             tree->Get<Sprite>()->SetColor({1, 0.5f, 0.5f});
+         }},
+        {"a picture", [&] { tree->Get<Sprite>()->SetPicture("ui/badge"); }},
+        {"a flip", [&] { tree->Get<Sprite>()->SetFlipX(true); }},
+        {"its own move",
+         [&] {
+             tree->SetPosition({0.2f, 0});
+         }},
+        {"its parent's move",
+         [&] {
+             yard->SetPosition({0.1f, 0.1f});
+         }},
+        {"its parent's fade", [&] { yard->SetOpacity(0.5f); }},
+        {"a visual switched off", [&] { tree->Get<Sprite>()->SetEnabled(false); }},
+        {"a hidden child", [&] { shed->SetActive(false); }},
+        {"a child drawn in front", [&] { tree->SetOrder(5); }},
+        {"a text", [&] { gold->SetText("Gold 13"); }},
+        {"a text's colour",
+         [&] {
+             gold->SetColor({0.2f, 0.8f, 0.2f});
+         }},
+        {"a typewriter's next letter", [&] { gold->SetVisibleCharacters(3); }},
+        {"a bar that fills", [&] { panel->Find<Image>("bar")->SetFillAmount(0.5f); }},
+        {"a button disabled", [&] { panel->Find<Button>("buy")->SetInteractable(false); }},
+        {"a clip that comes", [&] { box->SetClips(true); }},
+        {"a clip that narrows",
+         [&] {
+             box->SetClips(true);
+             box->SetSizeDelta({600, 100});
+         }},
+        {"a colour changed while hidden, then shown",
+         [&] {
+             shed->SetActive(false);
+             shed->Child(0)->Get<Sprite>()->SetColor({0.3f, 0.3f, 1});
+             shed->SetActive(true);
+         }},
+        {"a branch changed below while hidden, then shown",
+         [&] {
+             yard->SetActive(false);
+             shed->Child(0)->Get<Sprite>()->SetPicture("ui/circle");
+             gold->SetText("Gold 14");
+             yard->SetActive(true);
+         }},
+        {"the camera's move",
+         [&] {
+             eye->SetPosition({0.1f, 0});
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        // Several frames first, so that what stays has been drawn before and is drawn again as it was.
+        for (int i = 0; i < 3; ++i) StepAndCompare(what);
+        const auto before = Contents(engine.Draw());
+        change();
+        StepAndCompare(what);
+        EXPECT_NE(Contents(engine.Draw()), before) << what;
+
+        yard->SetPosition({0, 0});
+        yard->SetOpacity(1);
+        yard->SetActive(true);
+        tree->SetPosition({0, 0});
+        tree->SetOrder(std::nullopt);
+        tree->Get<Sprite>()->SetEnabled(true);
+        tree->Get<Sprite>()->SetColor({1, 1, 1});
+        tree->Get<Sprite>()->SetPicture("ui/circle");
+        tree->Get<Sprite>()->SetFlipX(false);
+        shed->SetActive(true);
+        shed->Child(0)->Get<Sprite>()->SetColor({1, 1, 1});
+        shed->Child(0)->Get<Sprite>()->SetPicture("ui/badge");
+        gold->SetText("Gold 12");
+        gold->SetColor({1, 1, 1});
+        gold->SetVisibleCharacters(Text::allCharacters);
+        panel->Find<Image>("bar")->SetFillAmount(1);
+        panel->Find<Button>("buy")->SetInteractable(true);
+        box->SetClips(false);
+        box->SetSizeDelta({600, 400});
+        eye->SetPosition({0, 0});
     }
 }
 

@@ -54,18 +54,36 @@ public:
     }
 
 private:
+    /// When an object was last arranged, and the rectangle that it then had.
+    struct Arranged {
+        /// The span of changes in which it was; 0 for never.
+        std::uint64_t in = 0;
+        Rect rect;
+    };
+
     void ArrangeAll(Object& root) {
         if (&root != knownRoot || Object::ShapeRevision() != revision) Refresh(root);
-        for (Object* object : objects) {
-            ArrangeOne(*object);
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            Object& object = *objects[i];
+            if (IsArranged(object, arranged[i])) continue;
+            ArrangeOne(object);
             // An arrangement that changed the tree spoils the list; the walk sees the tree as it is now.
             if (Object::ShapeRevision() != revision) return ArrangeBranch(root);
+            arranged[i] = {Object::ChangeSpan(), object.LocalRect()};
         }
+    }
+
+    /// Whether nothing in its branch has changed since a span before the one in which it was last arranged, and its
+    /// rectangle is the one it had then. A change later in that same span cannot be told from one before.
+    static bool IsArranged(const Object& object, const Arranged& last) {
+        return last.in != 0 && object.ChangedIn() < last.in && object.GetSizer()->ArrangesFromItsBranch() &&
+               object.LocalRect() == last.rect;
     }
 
     void Refresh(Object& root) {
         objects.clear();
         Gather(root);
+        arranged.assign(objects.size(), {});
         knownRoot = &root;
         revision = Object::ShapeRevision();
     }
@@ -76,6 +94,8 @@ private:
     }
 
     std::vector<Object*> objects;
+    /// For each of `objects`.
+    std::vector<Arranged> arranged;
     const Object* knownRoot = nullptr;
     /// The shape that `objects` was gathered from.
     std::uint64_t revision = 0;

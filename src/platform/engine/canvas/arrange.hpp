@@ -38,6 +38,9 @@ public:
     virtual bool PlacesChildren() const { return false; }
     /// Runs in the layout step, once the object has its size.
     virtual void Arrange() {}
+    /// Whether fitting and arranging read nothing but the object's rectangle, its branch and what their components
+    /// note as changed on them: then a branch that has not changed since, at the same rectangle, is arranged already.
+    virtual bool ArrangesFromItsBranch() const { return true; }
 
 protected:
     void ReadSizeLimits(const Attributes& attributes);

@@ -28,6 +28,7 @@ public:
     float FillAmount() const { return fillAmount; }
 
     void Draw(device::DrawList& list, const Placement& placement) override;
+    bool DrawsFromItsObject() const override { return true; }
     /// Its rectangle: however it fits or fills, a picture is painted inside it.
     std::optional<Rect> DrawnBounds(const Rect& rect) const override { return rect; }
     bool HitTest(Vec2 point, const Rect& rect) const override;

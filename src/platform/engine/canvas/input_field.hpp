@@ -43,6 +43,8 @@ public:
 
     bool HitTest(Vec2 point, const Rect& rect) const override { return IsWithinReach(point, rect); }
     void Arrange() override;
+    /// The caret blinks with the clock.
+    bool ArrangesFromItsBranch() const override { return false; }
 
 protected:
     void Configure(const Attributes& attributes) override;

@@ -53,6 +53,7 @@ public:
     const TextLayout& Layout() const { return LayoutIn(GetObject()->Size()); }
 
     void Draw(device::DrawList& list, const Placement& placement) override;
+    bool DrawsFromItsObject() const override { return true; }
     /// Around its letters as they are set in the rectangle, which they may overflow.
     std::optional<Rect> DrawnBounds(const Rect& rect) const override;
 

@@ -17,6 +17,7 @@ public:
     Rect Bounds() const;
 
     void Draw(device::DrawList& list, const Placement& placement) override;
+    bool DrawsFromItsObject() const override { return true; }
     std::optional<Rect> DrawnBounds(const Rect& rect) const override;
     bool HitTest(Vec2 point, const Rect& rect) const override;
 

@@ -79,17 +79,50 @@ const std::vector<Placement>& VisualCollector::Sorted() {
     return sorted;
 }
 
-bool VisualCollector::MayShow(const Placement& placement, const Rect& bounds) {
-    // Wider than the draw list's own test, by far more than rounding, so that all that is culled here it would drop.
-    constexpr float margin = 1;
-    if (bounds.min.x > bounds.max.x) return false;
-    const Rect screen{Vec2{-margin}, screenSize + margin};
-    const Rect visible = placement.clip ? screen.Intersect(Grown(*placement.clip, margin)) : screen;
-    return visible.Overlaps(placement.toScreen.Bounds(bounds));
+void VisualCollector::Draw(device::DrawList& list, int glyphGeneration) {
+    for (const Placement& placement : sorted) {
+        if (placement.opacity <= 0) continue;
+        list.SetClip(placement.clip);
+        Visual& visual = *placement.visual;
+        if (!culls || !visual.DrawsFromItsObject()) {
+            visual.Draw(list, placement);
+            continue;
+        }
+        Visual::Kept& kept = visual.kept;
+        if (KeptIsRight(visual, placement, glyphGeneration)) {
+            list.AddAgain(kept.shapes);
+        } else {
+            const std::size_t first = list.QuadCount();
+            visual.Draw(list, placement);
+            kept.shapes.clear();
+            list.CopyShapes(first, kept.shapes);
+            kept.glyphGeneration = glyphGeneration;
+            kept.drawnAt = Visual::DrawnAt::Of(placement);
+        }
+        kept.seenIn = seenIn;
+    }
 }
 
-bool VisualCollector::ShowsWhole(const Placement& placement, const Rect& bounds) {
-    const Rect shown = placement.toScreen.Bounds(bounds);
+bool VisualCollector::KeptIsRight(const Visual& visual, const Placement& placement, int glyphGeneration) const {
+    const Visual::Kept& kept = visual.kept;
+    // Every change since the collection that drew it is stamped with a later span.
+    return kept.seenIn != 0 && visual.GetObject()->lookChangedIn <= kept.seenIn &&
+           kept.glyphGeneration == glyphGeneration && kept.drawnAt == Visual::DrawnAt::Of(placement);
+}
+
+bool VisualCollector::MayShow(const Placement& placement, const Rect& bounds) {
+    return bounds.min.x <= bounds.max.x && Reaches(placement, placement.toScreen.Bounds(bounds));
+}
+
+bool VisualCollector::Reaches(const Placement& placement, const Rect& shown) {
+    // Wider than the draw list's own test, by far more than rounding, so that all that is culled here it would drop.
+    constexpr float margin = 1;
+    const Rect screen{Vec2{-margin}, screenSize + margin};
+    const Rect visible = placement.clip ? screen.Intersect(Grown(*placement.clip, margin)) : screen;
+    return visible.Overlaps(shown);
+}
+
+bool VisualCollector::ShowsWhole(const Placement& placement, const Rect& shown) {
     const Rect screen{{0, 0}, screenSize};
     const Rect visible = placement.clip ? screen.Intersect(*placement.clip) : screen;
     return visible.Intersect(shown) == shown;
@@ -116,7 +149,10 @@ Placement VisualCollector::PlaceIn(const Object& object, const Placement& parent
 std::optional<Rect> VisualCollector::Visit(const Object& object, const Placement& parent) {
     const Object::DrawnBranch& branch = object.drawnBranch;
     if (culls && branch.known && object.changedIn <= branch.seenIn && branch.parentRect == parent.rect) {
-        if (MayShow(parent, branch.bounds)) Revisit(object, parent, ShowsWhole(parent, branch.bounds));
+        if (branch.bounds.min.x <= branch.bounds.max.x) {
+            const Rect shown = parent.toScreen.Bounds(branch.bounds);
+            if (Reaches(parent, shown)) Revisit(object, parent, ShowsWhole(parent, shown));
+        }
         return branch.bounds;
     }
 

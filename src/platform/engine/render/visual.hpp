@@ -58,13 +58,41 @@ public:
     virtual std::optional<Rect> DrawnBounds(const Rect& /*rect*/) const { return std::nullopt; }
     /// Whether it catches the pointer at a point of the object's own space.
     virtual bool HitTest(Vec2 /*point*/, const Rect& /*rect*/) const { return false; }
+    /// Whether what `Draw` adds follows from nothing but the placement, the glyph pages and the state of its object
+    /// and components, each change of which they note on the object: then what it drew may be drawn again as it was.
+    virtual bool DrawsFromItsObject() const { return false; }
 
 protected:
     /// Reads `color`.
     void Configure(const Attributes& attributes) override;
 
 private:
+    friend class VisualCollector;
+
+    /// The parts of a placement that drawing reads.
+    struct DrawnAt {
+        Affine toScreen;
+        Rect rect;
+        std::optional<Rect> clip;
+        float opacity = 0;
+
+        static DrawnAt Of(const Placement& placement) {
+            return {placement.toScreen, placement.rect, placement.clip, placement.opacity};
+        }
+        bool operator==(const DrawnAt&) const = default;
+    };
+
+    /// What it added to the shown frame's list when it was last drawn, and what from.
+    struct Kept {
+        /// The span of the collection that last drew it or drew it again; 0 for none.
+        std::uint64_t seenIn = 0;
+        int glyphGeneration = 0;
+        DrawnAt drawnAt;
+        std::vector<device::DrawList::Shape> shapes;
+    };
+
     Color color;
+    Kept kept;
 };
 
 /// A visual that shows one picture: a sprite in the world, or an image on a canvas.
@@ -95,6 +123,9 @@ public:
 
     /// Good until the tree changes or this is called again.
     const std::vector<Placement>& Collect();
+    /// Draws what `Collect` listed into a list, back to front. One that culls draws again as it was what a visual drew
+    /// last time, while its placement, its own state and the glyph pages stay the same.
+    void Draw(device::DrawList& list, int glyphGeneration);
 
 private:
     /// Returns what the branch draws in the parent's space, if that can be told.
@@ -105,14 +136,18 @@ private:
     static Placement PlaceIn(const Object& object, const Placement& parent);
     /// Whether what a placement's object draws within these bounds of its own space may reach the screen.
     static bool MayShow(const Placement& placement, const Rect& bounds);
-    /// Whether the screen shows every part of these bounds.
-    static bool ShowsWhole(const Placement& placement, const Rect& bounds);
+    /// The same for bounds in screen units.
+    static bool Reaches(const Placement& placement, const Rect& shown);
+    /// Whether the screen shows every part of these bounds in screen units.
+    static bool ShowsWhole(const Placement& placement, const Rect& shown);
     /// Sorts by layer and order, keeping the order of the tree among equals.
     const std::vector<Placement>& Sorted();
     /// Notes where a branch's placements, from `first` on, and its own place stand in this collection.
     void Listed(const Object& object, std::size_t first, const Placement& here);
     /// Lists again what a branch listed in the last collection, if it stands where it stood then.
     bool ListAsBefore(const Object& object, const Placement& here);
+    /// Whether what a visual drew last time is still what it draws at this placement.
+    bool KeptIsRight(const Visual& visual, const Placement& placement, int glyphGeneration) const;
 
     bool culls;
     /// The span in which the collection that runs was begun, and the last one; 0 for none.

@@ -78,7 +78,10 @@ void Object::PropagateActive(std::vector<Handle<Component>>& changed) {
     if (now == active) return;
     active = now;
     // Its changes while hidden were not stamped.
-    if (active) MarkChanged();
+    if (active) {
+        lookChangedIn = changeSpan;
+        MarkChanged();
+    }
     for (const auto& child : children) child->PropagateActive(changed);
     for (const auto& component : components) {
         if (!active) component->StopAllTasks();

@@ -53,6 +53,7 @@ public:
     void NoteChange() const {
         if (!active) return;
         ++lookRevision;
+        lookChangedIn = changeSpan;
         MarkChanged();
     }
     /// Writes a field that it or one of its components draws, and counts the change if there is one.
@@ -119,6 +120,10 @@ public:
     /// that a look at the tree can tell which branches have not changed since the last. This begins a new span and
     /// returns the one that ends, in which every change seen so far was made.
     static std::uint64_t EndChangeSpan() { return changeSpan++; }
+    /// The span in which changes are stamped now.
+    static std::uint64_t ChangeSpan() { return changeSpan; }
+    /// The last span in which it, or anything shown below it, changed what it shows, or the tree's shape there.
+    std::uint64_t ChangedIn() const { return changedIn; }
 
     /// The component that knows the size of its content, if any.
     Sizer* GetSizer() const { return sizer; }
@@ -278,6 +283,8 @@ private:
     mutable bool activeChildrenStale = false;
     /// The last span in which it, or anything shown below it, changed what it shows, or the tree's shape there.
     mutable std::uint64_t changedIn = 0;
+    /// The last span in which it or one of its components changed what it draws itself, or it was shown.
+    mutable std::uint64_t lookChangedIn = 0;
     /// What a collector that culls last found that this branch draws, for a later collection to trust while nothing
     /// below has changed.
     struct DrawnBranch {

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "platform/engine/canvas/image.hpp"
 #include "platform/engine/canvas/text.hpp"
 #include "support/engine_test.hpp"
 
@@ -91,6 +92,55 @@ TEST_F(Groups, AGroupThatWasShownMovedOrMadeKeepsFittingItsContent) {
         group->Child(0)->SetSizeDelta({group->Child(0)->SizeDelta().x, 70});
         RunFrames();
         EXPECT_EQ(group->Size().y, 70);
+    }
+}
+
+TEST_F(Groups, WhatChangesInABranchOrAroundItIsArrangedInThatFrame) {
+    const std::pair<std::string_view, std::function<void(Object&)>> changes[] = {
+        {"a text that grows", [](Object& panel) { panel.Find<Text>("name")->SetText("Gold and diamonds"); }},
+        {"a picture of another size", [](Object& panel) { panel.Find<Image>("icon")->SetPicture("ui/circle"); }},
+        {"a child hidden", [](Object& panel) { panel.Find("icon")->SetActive(false); }},
+        {"a child resized",
+         [](Object& panel) {
+             panel.Find("end")->SetSizeDelta({80, 40});
+         }},
+        {"a stretched group's parent widened",
+         [](Object& panel) {
+             panel.Find("frame")->SetSizeDelta({560, 200});
+         }},
+        {"a stretched group's grandparent widened",
+         [](Object& panel) {
+             panel.Find("outer")->SetSizeDelta({590, 200});
+         }},
+        {"a wrapped text's group narrowed",
+         [](Object& panel) {
+             panel.SetSizeDelta({300, 0});
+         }},
+    };
+    Object* walker = Build("<node/>");
+    for (const auto& [what, change] : changes) {
+        Object* panel = Build(R"(<screen><column id="panel" width="600" padding="10">
+            <row><image id="icon" picture="ui/badge"/><text id="name" text="Gold" font-size="40"/></row>
+            <node id="outer" size="580 200"><node id="frame" anchor="0 0 1 1"><row anchor="0 0 1 1">
+              <text text="Mine" font-size="30"/><node grow="1"/><node id="end" size="40 40"/></row></node></node>
+            <text text="one two three four five six seven" font-size="30"/></column></screen>)")
+                            ->Child(0);
+        // Frames that are drawn, in each of which something else moves, as at home, so that what stays as it was is
+        // known to have stayed.
+        const auto frame = [&] {
+            walker->SetPositionX(walker->Position().x + 1);
+            RunFrames();
+            engine.Draw();
+        };
+        for (int i = 0; i < 3; ++i) frame();
+        change(*panel);
+        frame();
+        // Arranging the whole branch again, as if nothing had been arranged before, changes nothing.
+        const std::uint64_t arranged = Object::Revision();
+        ArrangeNow(panel);
+        EXPECT_EQ(Object::Revision(), arranged) << what;
+        panel->Parent()->Destroy();
+        RunFrames();
     }
 }
 
