@@ -40,6 +40,7 @@ void KeepHeapOnSmallPages() {
 
 void ReturnLargeBlocks() {
     mallopt(M_MMAP_THRESHOLD, sizeForOwnMapping);
+    KeepHeapOnSmallPages();
 }
 
 void GiveBackFreeRoom() {

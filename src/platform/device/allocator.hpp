@@ -3,7 +3,8 @@
 namespace gw::device {
 
 /// Has blocks of 4 MB and more, such as textures, come straight from the system and go back to it when freed. The
-/// allocator would otherwise keep every one that it has been given back, in case of need.
+/// allocator would otherwise keep every one that it has been given back, in case of need. Its own heap is kept on small
+/// pages from then on, as GiveBackFreeRoom says.
 void ReturnLargeBlocks();
 
 /// Gives back to the system the room that the allocator holds free. Its own heap is first kept on small pages: a huge
