@@ -10,7 +10,6 @@
 #include <set>
 #include <utility>
 
-#include <malloc.h>
 
 #include "platform/device/allocator.hpp"
 #include "platform/device/image_file.hpp"
@@ -298,7 +297,7 @@ void Renderer::PrepareTextures(const DrawList& list) {
         evicted = true;
     }
     // The allocator would keep the room of the textures' smaller copies, which the new pages are not decoded into.
-    if (evicted) malloc_trim(0);
+    if (evicted) GiveBackFreeRoom();
     LoadMissingFiles(list);
 }
 
@@ -336,7 +335,7 @@ void Renderer::LoadMissingFiles(const DrawList& list) {
         received = true;
     }
     // The allocator would keep the room that each of those threads used.
-    if (received) malloc_trim(0);
+    if (received) GiveBackFreeRoom();
     decodeWait = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

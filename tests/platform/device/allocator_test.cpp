@@ -1,0 +1,37 @@
+#include "platform/device/allocator.hpp"
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace gw::device {
+namespace {
+
+/// The flags of each part of the allocator's own heap, as the system keeps them.
+std::vector<std::string> HeapFlags() {
+    std::ifstream maps("/proc/self/smaps");
+    std::vector<std::string> flags;
+    bool inHeap = false;
+    for (std::string line; std::getline(maps, line);) {
+        // A mapping's first line begins with its addresses; the lines of its figures begin with their names.
+        if (line.substr(0, line.find(' ')).find('-') != std::string::npos) inHeap = line.ends_with("[heap]");
+        if (inHeap && line.starts_with("VmFlags:")) flags.push_back(line + " ");
+    }
+    return flags;
+}
+
+TEST(Allocator, GivingBackFreeRoomKeepsTheWholeHeapOnSmallPages) {
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int block = 0; block < 64; ++block) blocks.push_back(std::make_unique<char[]>(64 << 10));
+    blocks.resize(8);
+    GiveBackFreeRoom();
+    const std::vector<std::string> flags = HeapFlags();
+    ASSERT_FALSE(flags.empty());
+    for (const std::string& line : flags) EXPECT_NE(line.find(" nh "), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace gw::device
