@@ -10,7 +10,6 @@
 #include <set>
 #include <utility>
 
-
 #include "platform/device/allocator.hpp"
 #include "platform/device/image_file.hpp"
 #include "platform/device/window.hpp"
