@@ -24,6 +24,9 @@ std::vector<std::string> HeapFlags() {
 }
 
 TEST(Allocator, GivingBackFreeRoomKeepsTheWholeHeapOnSmallPages) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's allocator keeps its blocks in mappings of its own, not in the heap";
+#endif
     std::vector<std::unique_ptr<char[]>> blocks;
     for (int block = 0; block < 64; ++block) blocks.push_back(std::make_unique<char[]>(64 << 10));
     blocks.resize(8);
