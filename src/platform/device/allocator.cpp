@@ -9,6 +9,7 @@
 #include <malloc.h>
 #include <sys/auxv.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace gw::device {
@@ -48,13 +49,27 @@ void GiveBackFreeRoom() {
     malloc_trim(0);
 }
 
+void HoldBackHugePages() {
+    // Only advice: the program works as well without it.
+    prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+}
+
+void AllowHugePages() {
+    if (prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0) != 1) return;
+    KeepHeapOnSmallPages();
+    prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
+}
+
 void RestartWithHugePages(char** argv) {
     // A program run with more rights than its user has the allocator's settings taken from it, and would start again
     // for ever.
     if (getauxval(AT_SECURE) != 0) return;
     const char* set = std::getenv(tunables.data());
     // Whoever set it already has the last word.
-    if (set && std::string_view(set).find(hugePagesSetting) != std::string_view::npos) return;
+    if (set && std::string_view(set).find(hugePagesSetting) != std::string_view::npos) {
+        HoldBackHugePages();
+        return;
+    }
     const std::string wanted = set && *set ? std::string(set) + ":" + std::string(hugePages) : std::string(hugePages);
     if (setenv(tunables.data(), wanted.c_str(), 1) != 0) return;
     execv("/proc/self/exe", argv);

@@ -341,6 +341,8 @@ void Renderer::LoadMissingFiles(const DrawList& list) {
 void Renderer::StartDecoding(TextureId texture) {
     const Slot& slot = slots.at(texture);
     if (!window || slot.texture || slot.file.empty() || decodings->Contains(texture)) return;
+    // The pixels and the driver's copy of them are the first blocks to want huge pages.
+    AllowHugePages();
     const bool fromHalf = halvesWanted && std::filesystem::is_regular_file(HalfOf(slot.file));
     const glm::ivec2 size = PngSize(fromHalf ? HalfOf(slot.file) : slot.file);
     const auto bytes = static_cast<std::size_t>(size.x) * size.y * Image::channels;

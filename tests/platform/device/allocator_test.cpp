@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 
 namespace gw::device {
 namespace {
@@ -34,6 +35,21 @@ TEST(Allocator, GivingBackFreeRoomKeepsTheWholeHeapOnSmallPages) {
     const std::vector<std::string> flags = HeapFlags();
     ASSERT_FALSE(flags.empty());
     for (const std::string& line : flags) EXPECT_NE(line.find(" nh "), std::string::npos) << line;
+}
+
+TEST(Allocator, HugePagesHeldBackComeBackOnlyOnceTheHeapIsKeptOnSmallPages) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's allocator keeps its blocks in mappings of its own, not in the heap";
+#endif
+    const auto heldBack = [] { return prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0) == 1; };
+    HoldBackHugePages();
+    EXPECT_TRUE(heldBack());
+    // The heap grows meanwhile, as it does while the game starts.
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int block = 0; block < 64; ++block) blocks.push_back(std::make_unique<char[]>(64 << 10));
+    AllowHugePages();
+    EXPECT_FALSE(heldBack());
+    for (const std::string& line : HeapFlags()) EXPECT_NE(line.find(" nh "), std::string::npos) << line;
 }
 
 }  // namespace
