@@ -59,7 +59,24 @@ void HudShelter::OnDisable() {
     std::erase_if(Shown(), [this](const Handle<HudShelter>& shelter) { return !shelter || shelter.Get() == this; });
 }
 
+MapLabel::Footing MapLabel::FootingNow() const {
+    const Object& label = *GetObject();
+    const Object* parent = label.Parent();
+    return {parent ? parent->ToScreen() : Affine{},
+            parent ? parent->LocalRect() : Rect{},
+            label.Position(),
+            {label.AnchorMin(), label.AnchorMax()},
+            label.LocalRect()};
+}
+
 bool MapLabel::KeepWithinEdges() {
+    const Footing now = FootingNow();
+    if (std::exchange(footing, now) == now) return isOnScreen;
+    isOnScreen = PlaceWithinEdges();
+    return isOnScreen;
+}
+
+bool MapLabel::PlaceWithinEdges() {
     Object& label = *GetObject();
     label.SetNudge({0, 0});
     const Vec2 middle = label.ScreenPosition();
@@ -73,8 +90,7 @@ bool MapLabel::KeepWithinEdges() {
 }
 
 void MapLabel::OnUpdate() {
-    const bool isOnScreen = KeepWithinEdges();
-    SetHidden(!isOnScreen || IsUnderHud() || IsUnderBubble());
+    SetHidden(!KeepWithinEdges() || IsUnderHud() || IsUnderBubble());
 }
 
 void MapBubble::OnEnable() {

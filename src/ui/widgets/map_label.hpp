@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/engine/scene/component.hpp"
@@ -51,8 +52,28 @@ protected:
     void OnUpdate() override;
 
 private:
-    /// False, leaving it where it stands, when the middle of what it names is off the screen.
+    /// What its place on the screen follows, its nudge left out: the parent's place there, which the camera moves, and
+    /// its own place and rectangle in the parent.
+    struct Footing {
+        Affine parentToScreen;
+        Rect parentRect;
+        Vec2 position;
+        Rect anchors;
+        Rect rect;
+
+        bool operator==(const Footing&) const = default;
+    };
+
+    /// False, leaving it where it stands, when the middle of what it names is off the screen. Works the nudge out again
+    /// only when its footing has changed, so that a still frame is stamped with no change.
     bool KeepWithinEdges();
+    Footing FootingNow() const;
+    /// What `KeepWithinEdges` does when the footing has changed.
+    bool PlaceWithinEdges();
+
+    /// What the nudge was last worked out from, and what it found.
+    std::optional<Footing> footing;
+    bool isOnScreen = false;
 };
 
 }  // namespace gw
