@@ -1,6 +1,7 @@
 #include "platform/device/draw_list.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace gw::device {
@@ -11,6 +12,37 @@ constexpr Rect wholeScreen{{0, 0}, screenSize};
 std::uint8_t ToByte(float channel) {
     // In this order the comparisons also turn "not a number" into 0.
     return static_cast<std::uint8_t>(std::min(std::max(0.0f, channel), 1.0f) * 255 + 0.5f);
+}
+
+/// Eight cells of a row of the screen's grid, handled at once.
+using Cells = std::uint16_t __attribute__((vector_size(16)));
+constexpr int cellsAtOnce = 8;
+
+Cells Load(const std::uint16_t* cells) {
+    Cells loaded;
+    std::memcpy(&loaded, cells, sizeof loaded);
+    return loaded;
+}
+
+void Store(std::uint16_t* cells, Cells value) {
+    std::memcpy(cells, &value, sizeof value);
+}
+
+Cells Max(Cells one, Cells other) {
+    const auto greater = reinterpret_cast<Cells>(one > other);
+    return (one & greater) | (other & ~greater);
+}
+
+/// Every bit of the first `count` cells, none of the rest.
+Cells FirstLanes(int count) {
+    constexpr Cells lanes{0, 1, 2, 3, 4, 5, 6, 7};
+    return reinterpret_cast<Cells>(lanes < static_cast<std::uint16_t>(count));
+}
+
+std::uint16_t Greatest(Cells cells) {
+    std::uint16_t greatest = 0;
+    for (int lane = 0; lane < cellsAtOnce; ++lane) greatest = std::max<std::uint16_t>(greatest, cells[lane]);
+    return greatest;
 }
 
 Rect BoundsOf(const Quad& quad) {
@@ -82,13 +114,20 @@ void DrawList::Append(std::uint16_t batch, const std::array<Vertex, 4>& corners)
 std::uint16_t DrawList::BatchFor(TextureId texture, Blend blend, const Rect& bounds) {
     const glm::ivec2 low = glm::ivec2(bounds.min) / cellSize;
     const glm::ivec2 high = glm::ivec2(bounds.max) / cellSize;
-    const auto forEachCell = [&](auto visit) {
-        for (int y = low.y; y <= high.y; ++y) {
-            for (int x = low.x; x <= high.x; ++x) visit(topBatch[y][x]);
+    const int width = high.x - low.x + 1;
+    const Cells narrow = width < cellsAtOnce ? FirstLanes(width) : Cells{};
+    std::uint16_t* const first = &topBatch[static_cast<std::size_t>(low.y * rowStride + low.x)];
+    std::uint16_t* const end = first + static_cast<std::ptrdiff_t>((high.y - low.y + 1) * rowStride);
+    Cells top{};
+    for (const std::uint16_t* row = first; row != end; row += rowStride) {
+        if (width < cellsAtOnce) {
+            top = Max(top, Load(row) & narrow);
+            continue;
         }
-    };
-    std::uint16_t index = 0;
-    forEachCell([&](std::uint16_t top) { index = std::max(index, top); });
+        for (int x = 0; x < width - cellsAtOnce; x += cellsAtOnce) top = Max(top, Load(row + x));
+        top = Max(top, Load(row + width - cellsAtOnce));
+    }
+    std::uint16_t index = Greatest(top);
     const auto fits = [&](const Batch& batch) {
         return batch.texture == texture && batch.blend == blend && batch.clip == clip;
     };
@@ -101,7 +140,15 @@ std::uint16_t DrawList::BatchFor(TextureId texture, Blend blend, const Rect& bou
             spareQuads.pop_back();
         }
     }
-    forEachCell([&](std::uint16_t& top) { top = index; });
+    const Cells value = Cells{} + index;
+    for (std::uint16_t* row = first; row != end; row += rowStride) {
+        if (width < cellsAtOnce) {
+            Store(row, (Load(row) & ~narrow) | (value & narrow));
+            continue;
+        }
+        for (int x = 0; x < width - cellsAtOnce; x += cellsAtOnce) Store(row + x, value);
+        Store(row + width - cellsAtOnce, value);
+    }
     return index;
 }
 

@@ -81,6 +81,8 @@ private:
     static constexpr int cellSize = 32;
     static constexpr int columns = static_cast<int>(screenSize.x) / cellSize + 1;
     static constexpr int rows = static_cast<int>(screenSize.y) / cellSize + 1;
+    /// Cells are read and written eight at a time, so each row has room for eight more past its last column.
+    static constexpr int rowStride = (columns + 7) / 8 * 8 + 8;
     /// Where a quad of these screen bounds goes: the first batch that takes it after every one that draws under it.
     std::uint16_t BatchFor(TextureId texture, Blend blend, const Rect& bounds);
     void Append(std::uint16_t batch, const std::array<Vertex, 4>& corners);
@@ -92,7 +94,7 @@ private:
     /// The lists of quads of earlier frames' batches, kept for their memory.
     std::vector<std::vector<std::uint32_t>> spareQuads;
     /// For each cell of the screen, the last batch that draws in it.
-    std::array<std::array<std::uint16_t, columns>, rows> topBatch{};
+    std::array<std::uint16_t, rows * rowStride> topBatch{};
     std::optional<Rect> clip;
     Rect visible{{0, 0}, screenSize};
 };
