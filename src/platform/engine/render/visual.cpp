@@ -53,6 +53,13 @@ void PictureVisual::Configure(const Attributes& attributes) {
 }
 
 const std::vector<Placement>& VisualCollector::Collect() {
+    Gather();
+    sorted.clear();
+    for (const std::uint32_t index : order) sorted.push_back(placements[index]);
+    return sorted;
+}
+
+void VisualCollector::Gather() {
     if (culls) {
         seenBefore = std::exchange(seenIn, Object::EndChangeSpan());
         std::swap(placements, placedBefore);
@@ -61,10 +68,10 @@ const std::vector<Placement>& VisualCollector::Collect() {
     }
     placements.clear();
     Visit(*SceneTree::Root(), {.toScreen = Camera::WorldToScreen()});
-    return Sorted();
+    Order();
 }
 
-const std::vector<Placement>& VisualCollector::Sorted() {
+void VisualCollector::Order() {
     keys.clear();
     for (const Placement& placement : placements) keys.emplace_back(placement.layer, placement.order);
     // Most frames draw the same layers and orders as the last, which sorted them the same way.
@@ -74,13 +81,11 @@ const std::vector<Placement>& VisualCollector::Sorted() {
         std::ranges::stable_sort(order, {}, [this](std::uint32_t index) { return keys[index]; });
         sortedKeys = keys;
     }
-    sorted.clear();
-    for (const std::uint32_t index : order) sorted.push_back(placements[index]);
-    return sorted;
 }
 
 void VisualCollector::Draw(device::DrawList& list, int glyphGeneration) {
-    for (const Placement& placement : sorted) {
+    for (const std::uint32_t index : order) {
+        const Placement& placement = placements[index];
         if (placement.opacity <= 0) continue;
         list.SetClip(placement.clip);
         Visual& visual = *placement.visual;
