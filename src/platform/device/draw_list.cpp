@@ -50,6 +50,12 @@ Rect BoundsOf(const Quad& quad) {
             glm::max(glm::max(quad[0], quad[1]), glm::max(quad[2], quad[3]))};
 }
 
+[[gnu::always_inline]] inline Rect BoundsOf(const DrawList::Shape& shape) {
+    const auto& [a, b, c, d] = shape.corners;
+    return {glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position)),
+            glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position))};
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -60,7 +66,10 @@ void DrawList::Clear() {
         spareQuads.push_back(std::move(batch.quads));
     }
     batches.clear();
-    topBatch = {};
+    if (setRows.first < setRows.second) {
+        std::fill(topBatch.begin() + setRows.first * rowStride, topBatch.begin() + setRows.second * rowStride, 0);
+    }
+    setRows = {rows, 0};
     SetClip(std::nullopt);
 }
 
@@ -97,11 +106,20 @@ void DrawList::CopyShapes(std::size_t first, std::vector<Shape>& into) const {
 }
 
 void DrawList::AddAgain(std::span<const Shape> shapes) {
-    for (const Shape& shape : shapes) {
-        const auto& [a, b, c, d] = shape.corners;
-        const Rect bounds{glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position)),
-                          glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position))};
-        Append(BatchFor(shape.texture, shape.blend, visible.Intersect(bounds)), shape.corners);
+    for (const Shape& shape : shapes)
+        Append(BatchFor(shape.texture, shape.blend, visible.Intersect(BoundsOf(shape))), shape.corners);
+}
+
+void DrawList::AddPiece(std::span<const Shape> shapes) {
+    for (auto run = shapes.begin(); run != shapes.end();) {
+        Rect bounds = BoundsOf(*run);
+        auto end = std::next(run);
+        for (; end != shapes.end() && end->texture == run->texture && end->blend == run->blend; ++end) {
+            const Rect more = BoundsOf(*end);
+            bounds = {glm::min(bounds.min, more.min), glm::max(bounds.max, more.max)};
+        }
+        const std::uint16_t batch = BatchFor(run->texture, run->blend, visible.Intersect(bounds));
+        for (; run != end; ++run) Append(batch, run->corners);
     }
 }
 
@@ -112,14 +130,16 @@ void DrawList::Append(std::uint16_t batch, const std::array<Vertex, 4>& corners)
 }
 
 std::uint16_t DrawList::BatchFor(TextureId texture, Blend blend, const Rect& bounds) {
-    const glm::ivec2 low = glm::ivec2(bounds.min) / cellSize;
-    const glm::ivec2 high = glm::ivec2(bounds.max) / cellSize;
+    // The bounds lie on the screen, where truncating a quotient is taking its floor.
+    const glm::ivec2 low(bounds.min * (1.0f / cellSize));
+    const glm::ivec2 high(bounds.max * (1.0f / cellSize));
     const int width = high.x - low.x + 1;
     const Cells narrow = width < cellsAtOnce ? FirstLanes(width) : Cells{};
+    setRows = {std::min(setRows.first, low.y), std::max(setRows.second, high.y + 1)};
     std::uint16_t* const first = &topBatch[static_cast<std::size_t>(low.y * rowStride + low.x)];
     std::uint16_t* const end = first + static_cast<std::ptrdiff_t>((high.y - low.y + 1) * rowStride);
     Cells top{};
-    for (const std::uint16_t* row = first; row != end; row += rowStride) {
+    for (const std::uint16_t* row = first; row < end; row += rowStride) {
         if (width < cellsAtOnce) {
             top = Max(top, Load(row) & narrow);
             continue;
@@ -141,7 +161,7 @@ std::uint16_t DrawList::BatchFor(TextureId texture, Blend blend, const Rect& bou
         }
     }
     const Cells value = Cells{} + index;
-    for (std::uint16_t* row = first; row != end; row += rowStride) {
+    for (std::uint16_t* row = first; row < end; row += rowStride) {
         if (width < cellsAtOnce) {
             Store(row, (Load(row) & ~narrow) | (value & narrow));
             continue;

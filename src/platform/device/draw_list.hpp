@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/device/geometry.hpp"
@@ -72,6 +73,10 @@ public:
     /// Adds quads that `CopyShapes` gave, under the clip that they were first added with: the list becomes what
     /// adding each afresh would have made it, without working them out again.
     void AddAgain(std::span<const Shape> shapes);
+    /// Adds quads that `CopyShapes` gave as one piece: each run of them with one texture and blend goes to one draw
+    /// call, the first that takes it after every call that draws under any of them. A piece finds its call once where
+    /// its quads would each find theirs; it may take a later one than they would have.
+    void AddPiece(std::span<const Shape> shapes);
 
     int DrawCalls() const { return static_cast<int>(batches.size()); }
     std::span<const Batch> Batches() const { return batches; }
@@ -95,6 +100,8 @@ private:
     std::vector<std::vector<std::uint32_t>> spareQuads;
     /// For each cell of the screen, the last batch that draws in it.
     std::array<std::uint16_t, rows * rowStride> topBatch{};
+    /// The rows from the first to before the second hold cells that have been set since the list was cleared.
+    std::pair<int, int> setRows{rows, 0};
     std::optional<Rect> clip;
     Rect visible{{0, 0}, screenSize};
 };

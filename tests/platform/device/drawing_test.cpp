@@ -120,6 +120,27 @@ TEST(DrawListTest, EachQuadGoesToTheFirstFittingCallAfterAllThatLieUnderItAndCan
     }
 }
 
+TEST(DrawListTest, APieceGoesToOneCallForEachOfItsTexturesAfterAllThatLieUnderAnyOfItsQuads) {
+    const auto square = [](Vec2 center) { return CornersOf(Rect::Around(center, {40, 40})); };
+    DrawList aside;
+    for (const auto& [texture, center] : {std::pair{1u, Vec2{600, 1000}}, {1u, {1000, 2000}}, {2u, {100, 100}}}) {
+        aside.AddQuad(texture, square(center), Rect{}, Color{});
+    }
+    std::vector<DrawList::Shape> piece;
+    aside.CopyShapes(0, piece);
+
+    DrawList list;
+    list.AddQuad(1, square({100, 100}), Rect{}, Color{});
+    list.AddQuad(2, square({1000, 2000}), Rect{}, Color{});
+    list.AddPiece(piece);
+    // Alone, the first of the piece would join the first call; with the second, it waits until after the second.
+    std::vector<int> batchOf(list.Vertices().size() / 4);
+    for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
+        for (const std::uint32_t quad : list.Batches()[batch].quads) batchOf[quad / 4] = static_cast<int>(batch);
+    }
+    EXPECT_EQ(batchOf, (std::vector{0, 1, 2, 2, 1}));
+}
+
 class DeviceDrawing : public DeviceTest {
 protected:
     TextureId TextureOf(glm::ivec2 size, std::vector<std::uint8_t> bytes) {

@@ -89,21 +89,27 @@ void VisualCollector::Draw(device::DrawList& list, int glyphGeneration) {
         if (placement.opacity <= 0) continue;
         list.SetClip(placement.clip);
         Visual& visual = *placement.visual;
-        if (!culls || !visual.DrawsFromItsObject()) {
+        if (!visual.DrawsFromItsObject()) {
             visual.Draw(list, placement);
             continue;
         }
         Visual::Kept& kept = visual.kept;
-        if (KeptIsRight(visual, placement, glyphGeneration)) {
-            list.AddAgain(kept.shapes);
-        } else {
-            const std::size_t first = list.QuadCount();
-            visual.Draw(list, placement);
-            kept.shapes.clear();
-            list.CopyShapes(first, kept.shapes);
-            kept.glyphGeneration = glyphGeneration;
-            kept.drawnAt = Visual::DrawnAt::Of(placement);
+        if (culls && KeptIsRight(visual, placement, glyphGeneration)) {
+            list.AddPiece(kept.shapes);
+            kept.seenIn = seenIn;
+            continue;
         }
+        // Drawn aside first, so that its quads find their calls as one piece, as they will when drawn again.
+        aside.Clear();
+        aside.SetClip(placement.clip);
+        visual.Draw(aside, placement);
+        std::vector<device::DrawList::Shape>& shapes = culls ? kept.shapes : drawnAside;
+        shapes.clear();
+        aside.CopyShapes(0, shapes);
+        list.AddPiece(shapes);
+        if (!culls) continue;
+        kept.glyphGeneration = glyphGeneration;
+        kept.drawnAt = Visual::DrawnAt::Of(placement);
         kept.seenIn = seenIn;
     }
 }

@@ -125,8 +125,9 @@ public:
     const std::vector<Placement>& Collect();
     /// What `Collect` does for `Draw` alone, which reads the placements where they were listed.
     void Gather();
-    /// Draws what `Collect` or `Gather` listed into a list, back to front. One that culls draws again as it was what a
-    /// visual drew last time, while its placement, its own state and the glyph pages stay the same.
+    /// Draws what `Collect` or `Gather` listed into a list, back to front. What a visual that draws from its object
+    /// adds finds its draw calls as one piece. One that culls draws again as it was what such a visual drew last time,
+    /// while its placement, its own state and the glyph pages stay the same.
     void Draw(device::DrawList& list, int glyphGeneration);
 
 private:
@@ -168,6 +169,9 @@ private:
     std::vector<std::uint32_t> order;
     /// What `Collect` gives.
     std::vector<Placement> sorted;
+    /// Where a visual is drawn before its quads are added as one piece, and what it drew there, kept for their memory.
+    device::DrawList aside;
+    std::vector<device::DrawList::Shape> drawnAside;
 };
 
 }  // namespace gw
