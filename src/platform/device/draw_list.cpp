@@ -18,16 +18,19 @@ std::uint8_t ToByte(float channel) {
 using Cells = std::uint16_t __attribute__((vector_size(16)));
 constexpr int cellsAtOnce = 8;
 
+/// From anywhere in a row: its cells need not be aligned.
 Cells Load(const std::uint16_t* cells) {
     Cells loaded;
     std::memcpy(&loaded, cells, sizeof loaded);
     return loaded;
 }
 
+/// The same for writing.
 void Store(std::uint16_t* cells, Cells value) {
     std::memcpy(cells, &value, sizeof value);
 }
 
+/// The greater of each pair of cells.
 Cells Max(Cells one, Cells other) {
     const auto greater = reinterpret_cast<Cells>(one > other);
     return (one & greater) | (other & ~greater);
@@ -39,6 +42,7 @@ Cells FirstLanes(int count) {
     return reinterpret_cast<Cells>(lanes < static_cast<std::uint16_t>(count));
 }
 
+/// The greatest of the eight.
 std::uint16_t Greatest(Cells cells) {
     std::uint16_t greatest = 0;
     for (int lane = 0; lane < cellsAtOnce; ++lane) greatest = std::max<std::uint16_t>(greatest, cells[lane]);
@@ -50,6 +54,7 @@ Rect BoundsOf(const Quad& quad) {
             glm::max(glm::max(quad[0], quad[1]), glm::max(quad[2], quad[3]))};
 }
 
+/// Worked out for every quad that is added again, so it is kept out of a call.
 [[gnu::always_inline]] inline Rect BoundsOf(const DrawList::Shape& shape) {
     const auto& [a, b, c, d] = shape.corners;
     return {glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position)),
@@ -106,8 +111,9 @@ void DrawList::CopyShapes(std::size_t first, std::vector<Shape>& into) const {
 }
 
 void DrawList::AddAgain(std::span<const Shape> shapes) {
-    for (const Shape& shape : shapes)
+    for (const Shape& shape : shapes) {
         Append(BatchFor(shape.texture, shape.blend, visible.Intersect(BoundsOf(shape))), shape.corners);
+    }
 }
 
 void DrawList::AddPiece(std::span<const Shape> shapes) {
