@@ -1,6 +1,7 @@
 #include "platform/device/draw_list.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace gw::device {
@@ -13,9 +14,51 @@ std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::min(std::max(0.0f, channel), 1.0f) * 255 + 0.5f);
 }
 
+/// Eight cells of a row of the screen's grid, handled at once.
+using Cells = std::uint16_t __attribute__((vector_size(16)));
+constexpr int cellsAtOnce = 8;
+
+/// From anywhere in a row: its cells need not be aligned.
+Cells Load(const std::uint16_t* cells) {
+    Cells loaded;
+    std::memcpy(&loaded, cells, sizeof loaded);
+    return loaded;
+}
+
+/// The same for writing.
+void Store(std::uint16_t* cells, Cells value) {
+    std::memcpy(cells, &value, sizeof value);
+}
+
+/// The greater of each pair of cells.
+Cells Max(Cells one, Cells other) {
+    const auto greater = reinterpret_cast<Cells>(one > other);
+    return (one & greater) | (other & ~greater);
+}
+
+/// Every bit of the first `count` cells, none of the rest.
+Cells FirstLanes(int count) {
+    constexpr Cells lanes{0, 1, 2, 3, 4, 5, 6, 7};
+    return reinterpret_cast<Cells>(lanes < static_cast<std::uint16_t>(count));
+}
+
+/// The greatest of the eight.
+std::uint16_t Greatest(Cells cells) {
+    std::uint16_t greatest = 0;
+    for (int lane = 0; lane < cellsAtOnce; ++lane) greatest = std::max<std::uint16_t>(greatest, cells[lane]);
+    return greatest;
+}
+
 Rect BoundsOf(const Quad& quad) {
     return {glm::min(glm::min(quad[0], quad[1]), glm::min(quad[2], quad[3])),
             glm::max(glm::max(quad[0], quad[1]), glm::max(quad[2], quad[3]))};
+}
+
+/// Worked out for every quad that is added again, so it is kept out of a call.
+[[gnu::always_inline]] inline Rect BoundsOf(const DrawList::Shape& shape) {
+    const auto& [a, b, c, d] = shape.corners;
+    return {glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position)),
+            glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position))};
 }
 
 }  // namespace
@@ -28,7 +71,10 @@ void DrawList::Clear() {
         spareQuads.push_back(std::move(batch.quads));
     }
     batches.clear();
-    topBatch = {};
+    if (setRows.first < setRows.second) {
+        std::fill(topBatch.begin() + setRows.first * rowStride, topBatch.begin() + setRows.second * rowStride, 0);
+    }
+    setRows = {rows, 0};
     SetClip(std::nullopt);
 }
 
@@ -66,10 +112,20 @@ void DrawList::CopyShapes(std::size_t first, std::vector<Shape>& into) const {
 
 void DrawList::AddAgain(std::span<const Shape> shapes) {
     for (const Shape& shape : shapes) {
-        const auto& [a, b, c, d] = shape.corners;
-        const Rect bounds{glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position)),
-                          glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position))};
-        Append(BatchFor(shape.texture, shape.blend, visible.Intersect(bounds)), shape.corners);
+        Append(BatchFor(shape.texture, shape.blend, visible.Intersect(BoundsOf(shape))), shape.corners);
+    }
+}
+
+void DrawList::AddPiece(std::span<const Shape> shapes) {
+    for (auto run = shapes.begin(); run != shapes.end();) {
+        Rect bounds = BoundsOf(*run);
+        auto end = std::next(run);
+        for (; end != shapes.end() && end->texture == run->texture && end->blend == run->blend; ++end) {
+            const Rect more = BoundsOf(*end);
+            bounds = {glm::min(bounds.min, more.min), glm::max(bounds.max, more.max)};
+        }
+        const std::uint16_t batch = BatchFor(run->texture, run->blend, visible.Intersect(bounds));
+        for (; run != end; ++run) Append(batch, run->corners);
     }
 }
 
@@ -80,15 +136,24 @@ void DrawList::Append(std::uint16_t batch, const std::array<Vertex, 4>& corners)
 }
 
 std::uint16_t DrawList::BatchFor(TextureId texture, Blend blend, const Rect& bounds) {
-    const glm::ivec2 low = glm::ivec2(bounds.min) / cellSize;
-    const glm::ivec2 high = glm::ivec2(bounds.max) / cellSize;
-    const auto forEachCell = [&](auto visit) {
-        for (int y = low.y; y <= high.y; ++y) {
-            for (int x = low.x; x <= high.x; ++x) visit(topBatch[y][x]);
+    // The bounds lie on the screen, where truncating a quotient is taking its floor.
+    const glm::ivec2 low(bounds.min * (1.0f / cellSize));
+    const glm::ivec2 high(bounds.max * (1.0f / cellSize));
+    const int width = high.x - low.x + 1;
+    const Cells narrow = width < cellsAtOnce ? FirstLanes(width) : Cells{};
+    setRows = {std::min(setRows.first, low.y), std::max(setRows.second, high.y + 1)};
+    std::uint16_t* const first = &topBatch[static_cast<std::size_t>(low.y * rowStride + low.x)];
+    std::uint16_t* const end = first + static_cast<std::ptrdiff_t>((high.y - low.y + 1) * rowStride);
+    Cells top{};
+    for (const std::uint16_t* row = first; row < end; row += rowStride) {
+        if (width < cellsAtOnce) {
+            top = Max(top, Load(row) & narrow);
+            continue;
         }
-    };
-    std::uint16_t index = 0;
-    forEachCell([&](std::uint16_t top) { index = std::max(index, top); });
+        for (int x = 0; x < width - cellsAtOnce; x += cellsAtOnce) top = Max(top, Load(row + x));
+        top = Max(top, Load(row + width - cellsAtOnce));
+    }
+    std::uint16_t index = Greatest(top);
     const auto fits = [&](const Batch& batch) {
         return batch.texture == texture && batch.blend == blend && batch.clip == clip;
     };
@@ -101,7 +166,15 @@ std::uint16_t DrawList::BatchFor(TextureId texture, Blend blend, const Rect& bou
             spareQuads.pop_back();
         }
     }
-    forEachCell([&](std::uint16_t& top) { top = index; });
+    const Cells value = Cells{} + index;
+    for (std::uint16_t* row = first; row < end; row += rowStride) {
+        if (width < cellsAtOnce) {
+            Store(row, (Load(row) & ~narrow) | (value & narrow));
+            continue;
+        }
+        for (int x = 0; x < width - cellsAtOnce; x += cellsAtOnce) Store(row + x, value);
+        Store(row + width - cellsAtOnce, value);
+    }
     return index;
 }
 

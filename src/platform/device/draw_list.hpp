@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/device/geometry.hpp"
@@ -72,6 +73,10 @@ public:
     /// Adds quads that `CopyShapes` gave, under the clip that they were first added with: the list becomes what
     /// adding each afresh would have made it, without working them out again.
     void AddAgain(std::span<const Shape> shapes);
+    /// Adds quads that `CopyShapes` gave as one piece: each run of them with one texture and blend goes to one draw
+    /// call, the first that takes it after every call that draws under any of them. A piece finds its call once where
+    /// its quads would each find theirs; it may take a later one than they would have.
+    void AddPiece(std::span<const Shape> shapes);
 
     int DrawCalls() const { return static_cast<int>(batches.size()); }
     std::span<const Batch> Batches() const { return batches; }
@@ -81,6 +86,8 @@ private:
     static constexpr int cellSize = 32;
     static constexpr int columns = static_cast<int>(screenSize.x) / cellSize + 1;
     static constexpr int rows = static_cast<int>(screenSize.y) / cellSize + 1;
+    /// Cells are read and written eight at a time, so each row has room for eight more past its last column.
+    static constexpr int rowStride = (columns + 7) / 8 * 8 + 8;
     /// Where a quad of these screen bounds goes: the first batch that takes it after every one that draws under it.
     std::uint16_t BatchFor(TextureId texture, Blend blend, const Rect& bounds);
     void Append(std::uint16_t batch, const std::array<Vertex, 4>& corners);
@@ -92,7 +99,9 @@ private:
     /// The lists of quads of earlier frames' batches, kept for their memory.
     std::vector<std::vector<std::uint32_t>> spareQuads;
     /// For each cell of the screen, the last batch that draws in it.
-    std::array<std::array<std::uint16_t, columns>, rows> topBatch{};
+    std::array<std::uint16_t, rows * rowStride> topBatch{};
+    /// The rows from the first to before the second hold cells that have been set since the list was cleared.
+    std::pair<int, int> setRows{rows, 0};
     std::optional<Rect> clip;
     Rect visible{{0, 0}, screenSize};
 };

@@ -158,7 +158,7 @@ bool Engine::Collect() {
     const Sources sources = CurrentSources();
     if (sources == drawnFrom) return false;
     drawList.Clear();
-    collector.Collect();
+    collector.Gather();
     collector.Draw(drawList, sources.glyphGeneration);
     drawnFrom = sources;
     return true;

@@ -46,11 +46,38 @@ TEST(DrawListTest, AShapeJoinsAnEarlierCallOnlyIfNothingNewerLiesUnderIt) {
 TEST(DrawListTest, EachQuadGoesToTheFirstFittingCallAfterAllThatLieUnderItAndCanBeAddedAgainAsItWas) {
     // Quads large and small, on the edges of the screen and of the groups of cells that are set at once.
     const std::vector<std::pair<TextureId, Rect>> quads = {
-        {1, {{0, 0}, screenSize}},     {2, {{0, 0}, screenSize}},         {1, {{100, 100}, {140, 140}}},
-        {1, {{10, 10}, {20, 20}}},     {2, {{100, 100}, {140, 140}}},     {1, {{120, 120}, {700, 900}}},
-        {2, {{600, 0}, {1242, 2208}}}, {1, {{127, 127}, {129, 129}}},     {3, {{0, 2000}, {1242, 2208}}},
-        {2, {{10, 10}, {20, 20}}},     {1, {{1200, 2150}, {1300, 2300}}}, {3, {{64, 64}, {191, 191}}},
-        {1, {{0, 0}, {1242, 2208}}},   {2, {{130, 130}, {131, 131}}},     {3, {{500, 500}, {510, 510}}},
+        {1, {{0, 0}, screenSize}},
+        {2, {{0, 0}, screenSize}},
+        {1, {{100, 100}, {140, 140}}},
+        {1, {{10, 10}, {20, 20}}},
+        {2, {{100, 100}, {140, 140}}},
+        {1, {{120, 120}, {700, 900}}},
+        {2, {{600, 0}, {1242, 2208}}},
+        {1, {{127, 127}, {129, 129}}},
+        {3, {{0, 2000}, {1242, 2208}}},
+        {2, {{10, 10}, {20, 20}}},
+        {1, {{1200, 2150}, {1300, 2300}}},
+        {3, {{64, 64}, {191, 191}}},
+        {1, {{0, 0}, {1242, 2208}}},
+        {2, {{130, 130}, {131, 131}}},
+        {3, {{500, 500}, {510, 510}}},
+        // Rows of 7, 8, 9, 16 and 18 cells, which are read eight at a time.
+        {2, {{32, 40}, {255, 60}}},
+        {1, {{64, 50}, {319, 70}}},
+        {3, {{96, 30}, {383, 100}}},
+        {2, {{0, 60}, {511, 80}}},
+        {1, {{700, 1000}, {1242, 1100}}},
+        {3, {{1010, 90}, {1240, 95}}},
+        {1, {{200, 45}, {230, 55}}},
+        {2, {{1000, 1050}, {1010, 1060}}},
+        {3, {{250, 70}, {300, 75}}},
+        // A newer call under only the last cell of a row of 9, 8 or 7.
+        {4, {{260, 1508}, {276, 1524}}},
+        {1, {{0, 1508}, {280, 1520}}},
+        {4, {{484, 1540}, {500, 1550}}},
+        {2, {{256, 1540}, {511, 1550}}},
+        {4, {{200, 1572}, {210, 1580}}},
+        {3, {{0, 1572}, {223, 1580}}},
     };
     // The same rule cell by cell, as a plain grid.
     constexpr int cell = 32;
@@ -91,6 +118,27 @@ TEST(DrawListTest, EachQuadGoesToTheFirstFittingCallAfterAllThatLieUnderItAndCan
         EXPECT_EQ(again.Vertices()[i].position, list.Vertices()[i].position);
         EXPECT_EQ(again.Vertices()[i].color, list.Vertices()[i].color);
     }
+}
+
+TEST(DrawListTest, APieceGoesToOneCallForEachOfItsTexturesAfterAllThatLieUnderAnyOfItsQuads) {
+    const auto square = [](Vec2 center) { return CornersOf(Rect::Around(center, {40, 40})); };
+    DrawList aside;
+    for (const auto& [texture, center] : {std::pair{1u, Vec2{600, 1000}}, {1u, {1000, 2000}}, {2u, {100, 100}}}) {
+        aside.AddQuad(texture, square(center), Rect{}, Color{});
+    }
+    std::vector<DrawList::Shape> piece;
+    aside.CopyShapes(0, piece);
+
+    DrawList list;
+    list.AddQuad(1, square({100, 100}), Rect{}, Color{});
+    list.AddQuad(2, square({1000, 2000}), Rect{}, Color{});
+    list.AddPiece(piece);
+    // Alone, the first of the piece would join the first call; with the second, it waits until after the second.
+    std::vector<int> batchOf(list.Vertices().size() / 4);
+    for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
+        for (const std::uint32_t quad : list.Batches()[batch].quads) batchOf[quad / 4] = static_cast<int>(batch);
+    }
+    EXPECT_EQ(batchOf, (std::vector{0, 1, 2, 2, 1}));
 }
 
 class DeviceDrawing : public DeviceTest {

@@ -27,15 +27,12 @@ std::pair<Vertices, Batches> Contents(const device::DrawList& list) {
 
 class Culling : public EngineTest {
 protected:
-    /// What the engine's list would hold if every visual of the tree were drawn, as a hit test collects them.
+    /// What the engine's list would hold if every visual of the tree were drawn afresh, as a hit test collects them.
     std::pair<Vertices, Batches> Uncut() {
         device::DrawList list;
         VisualCollector everything;
-        for (const Placement& placement : everything.Collect()) {
-            if (placement.opacity <= 0) continue;
-            list.SetClip(placement.clip);
-            placement.visual->Draw(list, placement);
-        }
+        everything.Collect();
+        everything.Draw(list, device.GetFonts().Generation());
         return Contents(list);
     }
 
@@ -127,8 +124,11 @@ TEST_F(Culling, WhatComesOnScreenIsDrawnInThatFrame) {
 TEST_F(Culling, WhatChangesOnScreenIsDrawnChangedInThatFrame) {
     Object* yard = Build(R"(<node><sprite id="tree" picture="ui/circle"/>
                                 <node id="shed" pos="0.5 0"><sprite picture="ui/badge"/></node></node>)");
+    // Part of the gold text lies over a picture drawn after the title, whose glyphs share its page.
     Object* panel = Build(R"(<screen><node id="panel" size="600 400">
+                                 <text text="Mine" font-size="60" pos="0 -200"/>
                                  <image id="bar" color="#d04020" size="300 80"/>
+                                 <image color="#203040" pos="150 100" size="150 80"/>
                                  <text id="gold" text="Gold 12" font-size="60" pos="0 100"/>
                                  <button id="buy" picture="ui/badge" size="120 120" pos="0 -120"/></node></screen>)");
     Object* tree = yard->Find("tree");

@@ -53,6 +53,13 @@ void PictureVisual::Configure(const Attributes& attributes) {
 }
 
 const std::vector<Placement>& VisualCollector::Collect() {
+    Gather();
+    sorted.clear();
+    for (const std::uint32_t index : order) sorted.push_back(placements[index]);
+    return sorted;
+}
+
+void VisualCollector::Gather() {
     if (culls) {
         seenBefore = std::exchange(seenIn, Object::EndChangeSpan());
         std::swap(placements, placedBefore);
@@ -61,10 +68,10 @@ const std::vector<Placement>& VisualCollector::Collect() {
     }
     placements.clear();
     Visit(*SceneTree::Root(), {.toScreen = Camera::WorldToScreen()});
-    return Sorted();
+    Order();
 }
 
-const std::vector<Placement>& VisualCollector::Sorted() {
+void VisualCollector::Order() {
     keys.clear();
     for (const Placement& placement : placements) keys.emplace_back(placement.layer, placement.order);
     // Most frames draw the same layers and orders as the last, which sorted them the same way.
@@ -74,31 +81,35 @@ const std::vector<Placement>& VisualCollector::Sorted() {
         std::ranges::stable_sort(order, {}, [this](std::uint32_t index) { return keys[index]; });
         sortedKeys = keys;
     }
-    sorted.clear();
-    for (const std::uint32_t index : order) sorted.push_back(placements[index]);
-    return sorted;
 }
 
 void VisualCollector::Draw(device::DrawList& list, int glyphGeneration) {
-    for (const Placement& placement : sorted) {
+    for (const std::uint32_t index : order) {
+        const Placement& placement = placements[index];
         if (placement.opacity <= 0) continue;
         list.SetClip(placement.clip);
         Visual& visual = *placement.visual;
-        if (!culls || !visual.DrawsFromItsObject()) {
+        if (!visual.DrawsFromItsObject()) {
             visual.Draw(list, placement);
             continue;
         }
         Visual::Kept& kept = visual.kept;
-        if (KeptIsRight(visual, placement, glyphGeneration)) {
-            list.AddAgain(kept.shapes);
-        } else {
-            const std::size_t first = list.QuadCount();
-            visual.Draw(list, placement);
-            kept.shapes.clear();
-            list.CopyShapes(first, kept.shapes);
-            kept.glyphGeneration = glyphGeneration;
-            kept.drawnAt = Visual::DrawnAt::Of(placement);
+        if (culls && KeptIsRight(visual, placement, glyphGeneration)) {
+            list.AddPiece(kept.shapes);
+            kept.seenIn = seenIn;
+            continue;
         }
+        // Drawn aside first, so that its quads find their calls as one piece, as they will when drawn again.
+        aside.Clear();
+        aside.SetClip(placement.clip);
+        visual.Draw(aside, placement);
+        std::vector<device::DrawList::Shape>& shapes = culls ? kept.shapes : drawnAside;
+        shapes.clear();
+        aside.CopyShapes(0, shapes);
+        list.AddPiece(shapes);
+        if (!culls) continue;
+        kept.glyphGeneration = glyphGeneration;
+        kept.drawnAt = Visual::DrawnAt::Of(placement);
         kept.seenIn = seenIn;
     }
 }

@@ -123,8 +123,11 @@ public:
 
     /// Good until the tree changes or this is called again.
     const std::vector<Placement>& Collect();
-    /// Draws what `Collect` listed into a list, back to front. One that culls draws again as it was what a visual drew
-    /// last time, while its placement, its own state and the glyph pages stay the same.
+    /// What `Collect` does for `Draw` alone, which reads the placements where they were listed.
+    void Gather();
+    /// Draws what `Collect` or `Gather` listed into a list, back to front. What a visual that draws from its object
+    /// adds finds its draw calls as one piece. One that culls draws again as it was what such a visual drew last time,
+    /// while its placement, its own state and the glyph pages stay the same.
     void Draw(device::DrawList& list, int glyphGeneration);
 
 private:
@@ -140,8 +143,8 @@ private:
     static bool Reaches(const Placement& placement, const Rect& shown);
     /// Whether the screen shows every part of these bounds in screen units.
     static bool ShowsWhole(const Placement& placement, const Rect& shown);
-    /// Sorts by layer and order, keeping the order of the tree among equals.
-    const std::vector<Placement>& Sorted();
+    /// Sorts by layer and order, keeping the order of the tree among equals, into `order`.
+    void Order();
     /// Notes where a branch's placements, from `first` on, and its own place stand in this collection.
     void Listed(const Object& object, std::size_t first, const Placement& here);
     /// Lists again what a branch listed in the last collection, if it stands where it stood then.
@@ -162,9 +165,13 @@ private:
     std::vector<std::pair<Layer, int>> keys;
     /// The keys that `order` sorts.
     std::vector<std::pair<Layer, int>> sortedKeys;
-    /// Where each placement of `sorted` stands in `placements`.
+    /// Where each placement stands in `placements`, back to front.
     std::vector<std::uint32_t> order;
+    /// What `Collect` gives.
     std::vector<Placement> sorted;
+    /// Where a visual is drawn before its quads are added as one piece, and what it drew there, kept for their memory.
+    device::DrawList aside;
+    std::vector<device::DrawList::Shape> drawnAside;
 };
 
 }  // namespace gw
