@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/render/camera.hpp"
 #include "platform/engine/time/time.hpp"
 
 namespace gw {
@@ -105,8 +106,18 @@ void MapBubble::OnUpdate() {
     SetHidden(IsUnderHud());
 }
 
+Rect MapBubble::ScreenArea() const {
+    const Object& object = *GetObject();
+    // What is hidden is not seen to change.
+    if (!object.IsActive()) return ScreenRect(object);
+    const Affine camera = Camera::WorldToScreen();
+    if (knownArea && knownArea->revision == Object::Revision() && knownArea->camera == camera) return knownArea->rect;
+    knownArea = {Object::Revision(), camera, ScreenRect(object)};
+    return knownArea->rect;
+}
+
 bool MapBubble::IsUnderHud() const {
-    const Rect rect = ScreenRect(*GetObject());
+    const Rect rect = ScreenArea();
     return std::ranges::any_of(HudShelter::Areas(), [&](const Rect& area) { return area.Overlaps(rect); });
 }
 
@@ -118,7 +129,7 @@ bool MapBubble::IsUnderBubble() const {
         if (!bubble || bubble->isHidden) return false;
         const Object& other = *bubble->GetObject();
         if (other.IsWithin(own.Parent()) || ScreenOf(other) != screen) return false;
-        return ScreenRect(other).Overlaps(rect);
+        return bubble->ScreenArea().Overlaps(rect);
     });
 }
 

@@ -29,6 +29,8 @@ protected:
 
     /// Whether its rectangle on the screen meets a shelter's.
     bool IsUnderHud() const;
+    /// Its rectangle on the screen. Every label asks for every bubble's in each frame.
+    Rect ScreenArea() const;
     void SetHidden(bool hidden);
     /// Whether a bubble that shows stands over any of it, leaving out those beside it under the same parent: a
     /// neighbour's notice, which rises over the roofs behind it, is read first.
@@ -39,6 +41,13 @@ private:
     bool isHidden = false;
     /// Its own `takesInput` from before it hid.
     bool tookInput = true;
+    /// The last `ScreenArea`, which stands while nothing shown and the camera stay the same.
+    struct KnownArea {
+        std::uint64_t revision = 0;
+        Affine camera;
+        Rect rect;
+    };
+    mutable std::optional<KnownArea> knownArea;
 };
 
 /// A label on the map, hidden as a bubble is, and also while another building's bubble covers a part of it. While the

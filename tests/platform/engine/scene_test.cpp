@@ -124,6 +124,27 @@ TEST_F(SceneTest, PositionsConvertBetweenTheWorldAndACanvas) {
     EXPECT_LT(glm::distance(pin->Position(), Vec2(600, -1100)), 0.01f);
 }
 
+TEST_F(SceneTest, AnObjectOnTheScreenFollowsTheCamerasPlaceAndSizeAtOnce) {
+    Object* root = Build(R"(<node><camera id="eye" pos="3 4" view-size="11.04"/><node id="pin"/></node>)");
+    Object* pin = root->Find("pin");
+    Object* eye = root->Find("eye");
+    Camera* camera = eye->Get<Camera>();
+    struct Case {
+        Vec2 eyeAt;
+        float size;
+        Vec2 pinOnScreen;
+    };
+    // Each a change of the camera alone, read back before anything else changes.
+    for (const auto& [eyeAt, size, pinOnScreen] : {Case{{3, 4}, 11.04f, {321, 704}},
+                                                   {{3, 4}, 5.52f, {21, 304}},
+                                                   {{0, 0}, 5.52f, {621, 1104}},
+                                                   {{0, 0}, 11.04f, {621, 1104}}}) {
+        eye->SetPosition(eyeAt);
+        camera->size = size;
+        EXPECT_LT(glm::distance(pin->ScreenPosition(), pinOnScreen), 0.01f) << size;
+    }
+}
+
 TEST_F(SceneTest, VisualsAreDrawnByLayerThenOrderThenTree) {
     Build(R"(<node><screen><touch id="ui"/></screen><node order="5"><sprite id="b"/><sprite id="c"/></node>
         <sprite id="army" layer="Armies" order="-9"/><sprite id="a"/><sprite id="hidden" active="false"/></node>)");

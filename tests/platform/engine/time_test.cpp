@@ -19,6 +19,20 @@ protected:
         }
     }
 
+    /// Counts after each of a timer, a condition, the game clock, the end of a frame and the next frame.
+    Task Succession(const bool& released) {
+        co_await RealSeconds(0.05f);
+        ++count;
+        co_await Until([&released] { return released; });
+        ++count;
+        co_await Seconds(0.1f);
+        ++count;
+        co_await EndOfFrame();
+        ++count;
+        co_await NextFrame();
+        ++count;
+    }
+
     /// The frames until `count` changes, or 0 if it does not.
     int FramesToCount() {
         const int before = count;
@@ -54,6 +68,18 @@ TEST_F(TimeTest, WaitsAndTweensTakeWholeFramesOfTheirOwnClock) {
         StartTween(row.seconds, row.clock);
         EXPECT_EQ(FramesToCount(), row.frames) << "tween of " << row.seconds;
     }
+}
+
+TEST_F(TimeTest, EachWaitOfARoutineTakesItsOwnFramesWhateverWaitCameBefore) {
+    bool released = false;
+    host->StartTask(Succession(released));
+    std::vector<int> counts;
+    for (int frame = 1; frame <= 14; ++frame) {
+        released = frame == 6;
+        RunFrames();
+        counts.push_back(count);
+    }
+    EXPECT_THAT(counts, ElementsAre(0, 0, 1, 1, 1, 2, 2, 2, 2, 2, 2, 4, 5, 5));
 }
 
 TEST_F(TimeTest, HidingAHostEndsItsTasksForGoodButNotItsTweens) {

@@ -63,13 +63,18 @@ private:
 
     void ArrangeAll(Object& root) {
         if (&root != knownRoot || Object::ShapeRevision() != revision) Refresh(root);
-        for (std::size_t i = 0; i < objects.size(); ++i) {
+        for (std::size_t i = 0; i < objects.size();) {
             Object& object = *objects[i];
-            if (IsArranged(object, arranged[i])) continue;
+            if (IsArranged(object, arranged[i])) {
+                // Nothing below has changed since either, in a rectangle that stays the same: all of it is arranged.
+                i = branches[i].steady ? branches[i].end : i + 1;
+                continue;
+            }
             ArrangeOne(object);
             // An arrangement that changed the tree spoils the list; the walk sees the tree as it is now.
             if (Object::ShapeRevision() != revision) return ArrangeBranch(root);
             arranged[i] = {Object::ChangeSpan(), object.LocalRect()};
+            ++i;
         }
     }
 
@@ -80,20 +85,37 @@ private:
                object.LocalRect() == last.rect;
     }
 
+    /// Where an object's branch ends in the list, and whether all of it is arranged from the branch alone.
+    struct Branch {
+        std::size_t end = 0;
+        bool steady = false;
+    };
+
     void Refresh(Object& root) {
         objects.clear();
+        branches.clear();
         Gather(root);
         arranged.assign(objects.size(), {});
         knownRoot = &root;
         revision = Object::ShapeRevision();
     }
 
-    void Gather(Object& object) {
-        if (object.GetSizer()) objects.push_back(&object);
-        for (Object* child : object.ActiveChildren()) Gather(*child);
+    /// Returns whether every sized object of the branch arranges from its branch alone.
+    bool Gather(Object& object) {
+        const std::size_t index = objects.size();
+        if (object.GetSizer()) {
+            objects.push_back(&object);
+            branches.emplace_back();
+        }
+        bool steady = !object.GetSizer() || object.GetSizer()->ArrangesFromItsBranch();
+        for (Object* child : object.ActiveChildren()) steady = Gather(*child) && steady;
+        if (object.GetSizer()) branches[index] = {objects.size(), steady};
+        return steady;
     }
 
     std::vector<Object*> objects;
+    /// For each of `objects`.
+    std::vector<Branch> branches;
     /// For each of `objects`.
     std::vector<Arranged> arranged;
     const Object* knownRoot = nullptr;

@@ -4,11 +4,31 @@
 
 namespace gw {
 
+namespace {
+
+/// The last map found, and what it was found from.
+struct KnownMap {
+    const Camera* camera = nullptr;
+    float size = 0;
+    std::uint64_t revision = 0;
+    Affine map;
+};
+
+}  // namespace
+
 Affine Camera::WorldToScreen() {
+    static KnownMap known;
     const Camera* camera = Instance;
+    // While nothing shown has changed, a shown camera's object stands where it stood: only its size is left to check.
+    const bool shown = camera && camera->GetObject()->IsActive();
+    if (shown && known.camera == camera && known.size == camera->size && known.revision == Object::Revision()) {
+        return known.map;
+    }
     const Vec2 center = camera ? camera->GetObject()->WorldPosition() : Vec2{0, 0};
     const float zoom = screenSize.y / 2 / (camera ? camera->size : defaultSize);
-    return {{zoom, 0}, {0, zoom}, screenSize / 2.0f - center * zoom};
+    const Affine map{{zoom, 0}, {0, zoom}, screenSize / 2.0f - center * zoom};
+    if (shown) known = {camera, camera->size, Object::Revision(), map};
+    return map;
 }
 
 void Camera::Configure(const Attributes& attributes) {

@@ -224,14 +224,26 @@ Vec2 Object::LocalPosition() const {
 }
 
 Affine Object::ToWorld() const {
-    if (isScreen) return Camera::ScreenToWorld() * ToScreen();
-    const Affine local = Affine::From(LocalPosition(), rotation, scale);
-    return parent ? parent->ToWorld() * local : local;
+    return PlacementTo(false).map;
 }
 
 Affine Object::ToScreen() const {
-    if (isScreen) return Affine::From(pivot * screenSize + position, rotation, scale);
-    return (parent ? parent->ToScreen() : Camera::WorldToScreen()) * Affine::From(LocalPosition(), rotation, scale);
+    return PlacementTo(true).map;
+}
+
+Object::Placement Object::PlacementTo(bool screen) const {
+    // A screen canvas and the root take no rectangle from above.
+    if (isScreen) {
+        const Affine own = Affine::From(pivot * screenSize + position, rotation, scale);
+        return {screen ? own : Camera::ScreenToWorld() * own, RectIn({})};
+    }
+    if (!parent) {
+        const Affine own = Affine::From(position, rotation, scale);
+        return {screen ? Camera::WorldToScreen() * own : own, RectIn({})};
+    }
+    const Placement above = parent->PlacementTo(screen);
+    const Rect rect = RectIn(anchorMin != anchorMax ? above.rect : Rect{});
+    return {above.map * Affine::From(PivotIn(above.rect), rotation, scale), rect};
 }
 
 Vec2 Object::PositionAt(Vec2 world) const {

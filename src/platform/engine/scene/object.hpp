@@ -248,6 +248,14 @@ private:
         }
     }
     void PropagateActive(std::vector<Handle<Component>>& changed);
+    /// A map from its own space, and its rectangle.
+    struct Placement {
+        Affine map;
+        Rect rect;
+    };
+    /// Its map to the screen or to the world, found in one walk up the tree: each level needs the parent's rectangle,
+    /// which, asked of the parent anew, would walk up again.
+    Placement PlacementTo(bool screen) const;
     /// Its rectangle and its pivot, given the parent's rectangle.
     Rect RectIn(const Rect& parentRect) const;
     Vec2 PivotIn(const Rect& parentRect) const;

@@ -1,6 +1,7 @@
 #include "platform/engine/time/task.hpp"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/scene/component.hpp"
@@ -35,6 +36,12 @@ public:
 
     /// Whether it waits on a timer of the game clock, which nothing but game time can end.
     bool WaitsOnGameTime() const { return !wait.poll && !wait.atEndOfFrame && wait.timer.IsOnGameClock(); }
+    /// The timer that it waits on, when nothing else decides.
+    std::optional<FrameTimer> PlainTimer() const {
+        return wait.poll || wait.atEndOfFrame ? std::nullopt : std::optional(wait.timer);
+    }
+    /// The frame in which it last began to wait.
+    std::int64_t WaitingSince() const { return waitingSince; }
 
     void Suspend(Wait&& next) {
         wait = std::move(next);
@@ -88,12 +95,25 @@ private:
 namespace {
 
 /// A routine with what its wait was when it last ran, kept in the list so that stepping one that cannot run reads
-/// nothing of it: a battle under a pause holds hundreds.
+/// nothing of it: a battle under a pause holds hundreds, and a city at rest a hundred and more whose animations wait
+/// a few frames between pictures.
 struct Listed {
     std::unique_ptr<Routine> routine;
     bool waitsOnGameTime = false;
+    /// The timer of a plain wait, counted here in its place. The routine's own copy is left as it began.
+    std::optional<FrameTimer> timer;
+    std::int64_t waitingSince = 0;
 
-    void Note() { waitsOnGameTime = routine->WaitsOnGameTime(); }
+    void Note() {
+        waitsOnGameTime = routine->WaitsOnGameTime();
+        timer = routine->PlainTimer();
+        waitingSince = routine->WaitingSince();
+    }
+
+    /// What `Routine::Step` does for a plain wait: the timer counts from the frame after the wait began.
+    bool TimerRings() {
+        return waitingSince != Time::frame && timer->Advance() && timer->IsDone() && routine->IsRunning();
+    }
 };
 
 std::vector<Listed> routines;
@@ -154,7 +174,14 @@ void Step() {
     // By index, and only as far as the list reaches now: a step may start more.
     for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
         if (gameTimeStands && routines[i].waitsOnGameTime) continue;
-        routines[i].routine->Step();
+        if (!routines[i].timer) {
+            routines[i].routine->Step();
+        } else if (routines[i].TimerRings()) {
+            routines[i].routine->Resume();
+        } else {
+            continue;
+        }
+        // Again by index: what it ran may have started more.
         routines[i].Note();
     }
 }
@@ -162,7 +189,7 @@ void Step() {
 bool StepEndOfFrame() {
     bool ran = false;
     for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
-        if (routines[i].waitsOnGameTime || !routines[i].routine->StepEndOfFrame()) continue;
+        if (routines[i].timer || !routines[i].routine->StepEndOfFrame()) continue;
         ran = true;
         routines[i].Note();
     }
