@@ -82,6 +82,15 @@ TEST_F(TimeTest, EachWaitOfARoutineTakesItsOwnFramesWhateverWaitCameBefore) {
     EXPECT_THAT(counts, ElementsAre(0, 0, 1, 1, 1, 2, 2, 2, 2, 2, 2, 4, 5, 5));
 }
 
+TEST_F(TimeTest, AWaitBegunWithinAFrameCountsFromTheNext) {
+    // Started after the frame has begun and before its tasks are stepped, as from an update.
+    bool started = false;
+    Engine::OnFrameBegin.Subscribe(host, [&] {
+        if (!std::exchange(started, true)) host->StartTask(CountAfter(NextFrame()));
+    });
+    EXPECT_EQ(FramesToCount(), 2);
+}
+
 TEST_F(TimeTest, HidingAHostEndsItsTasksForGoodButNotItsTweens) {
     const TaskHandle task = host->StartTask(EveryFrame([] { ADD_FAILURE(); }));
     StartTween(0.5f);
