@@ -76,6 +76,7 @@ private:
     /// False, leaving it where it stands, when the middle of what it names is off the screen. Works the nudge out again
     /// only when its footing has changed, so that a still frame is stamped with no change.
     bool KeepWithinEdges();
+    /// Its footing as it stands in this frame.
     Footing FootingNow() const;
     /// What `KeepWithinEdges` does when the footing has changed.
     bool PlaceWithinEdges();
