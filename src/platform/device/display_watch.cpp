@@ -7,7 +7,7 @@ namespace gw::device {
 namespace {
 
 /// SDL turns SIGINT and SIGTERM into a quit only when it is pumped: a quarter of a second at most goes unnoticed.
-constexpr int longestSkip = 15;
+constexpr int longestSkip = 14;
 
 Display* XDisplayOf(SDL_Window* window) {
     SDL_SysWMinfo info;
