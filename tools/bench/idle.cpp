@@ -2,6 +2,7 @@
 // DISPLAY names, for a while in each of a few screens at rest.
 
 #include <cstdlib>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -81,7 +82,18 @@ private:
     Game game;
 };
 
+/// GOLDWALL_IDLE_SCENES may name the scenes to measure, as in "paused_battle,login"; all of them without it.
+bool IsWantedScene(std::string_view scene) {
+    const char* wanted = std::getenv("GOLDWALL_IDLE_SCENES");
+    if (wanted == nullptr) return true;
+    for (const auto name : std::views::split(std::string_view(wanted), ',')) {
+        if (std::string_view(name.begin(), name.end()) == scene) return true;
+    }
+    return false;
+}
+
 void InScene(std::string_view scene, const std::function<void(WindowedGame&)>& reach) {
+    if (!IsWantedScene(scene)) return;
     const TempFolder folder;
     Apart([&] {
         WindowedGame game(folder.Path());

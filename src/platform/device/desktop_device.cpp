@@ -3,6 +3,7 @@
 
 #include "platform/device/audio_output.hpp"
 #include "platform/device/device.hpp"
+#include "platform/device/display_watch.hpp"
 #include "platform/device/input_translator.hpp"
 #include "platform/device/notifier.hpp"
 #include "platform/device/window.hpp"
@@ -31,13 +32,15 @@ public:
     explicit DesktopDevice(const DeviceOptions& options)
         : Device(options, OpenLoudspeaker(options.assetsFolder)),
           window(Adopt(Window::Open(options.title, AssetsFolder() / "icon.png"))),
-          notifier(options.title, AssetsFolder() / "icon.png") {
+          notifier(options.title, AssetsFolder() / "icon.png"),
+          watch(window.Handle()) {
         SDL_StopTextInput();
     }
 
     // The display is asked once for each emptying of the queue, that is once a step: each pump of SDL's asks it again.
+    // While text is typed, an input method may speak through SDL's pump alone.
     std::optional<InputEvent> PollEvent() override {
-        if (events.empty() && !pumped) Pump();
+        if (events.empty() && !pumped) Pump(textInput || watch.MayHaveNews());
         pumped = !events.empty();
         if (!pumped) return std::nullopt;
         InputEvent event = std::move(events.front());
@@ -48,7 +51,8 @@ public:
     // SDL's own wait polls every millisecond under some drivers, which costs more than napping.
     void WaitForEvent(double maxSeconds) override {
         const double deadline = Seconds() + maxSeconds;
-        for (Pump(); events.empty() && Seconds() < deadline; Pump()) Sleep(std::min(deadline - Seconds(), napSeconds));
+        for (Pump(true); events.empty() && Seconds() < deadline; Pump(true))
+            Sleep(std::min(deadline - Seconds(), napSeconds));
     }
 
     void WaitForNextFrame() override {
@@ -62,15 +66,21 @@ public:
 
     void SetTextInput(bool on) override {
         translator.SetTextInput(on);
+        textInput = on;
         on ? SDL_StartTextInput() : SDL_StopTextInput();
     }
 
 private:
     bool LaunchBrowser(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
 
-    void Pump() {
+    /// Events that SDL was given in other ways, such as by another thread, are taken even when the display is not
+    /// asked.
+    void Pump(bool askDisplay) {
         PumpReminders();
-        SDL_PumpEvents();
+        if (askDisplay) {
+            SDL_PumpEvents();
+            watch.Pumped();
+        }
         for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;)
             Handle(event);
     }
@@ -120,6 +130,7 @@ private:
 
     Window& window;
     Notifier notifier;
+    DisplayWatch watch;
     InputTranslator translator;
     std::deque<InputEvent> events;
     double startedAt = SecondsSinceBoot();
@@ -127,6 +138,7 @@ private:
     /// Whether the queue has held events since the last pump.
     bool pumped = false;
     bool inBackground = false;
+    bool textInput = false;
 };
 
 }  // namespace

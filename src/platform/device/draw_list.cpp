@@ -1,6 +1,7 @@
 #include "platform/device/draw_list.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <utility>
 
@@ -76,6 +77,12 @@ void DrawList::Clear() {
     }
     setRows = {rows, 0};
     SetClip(std::nullopt);
+    Renew();
+}
+
+void DrawList::Renew() {
+    static std::atomic<std::uint64_t> last = 0;
+    generation = ++last;
 }
 
 void DrawList::SetClip(std::optional<Rect> rect) {
@@ -160,6 +167,7 @@ std::uint16_t DrawList::BatchFor(TextureId texture, Blend blend, const Rect& bou
     while (index < batches.size() && !fits(batches[index])) ++index;
     if (index == batches.size()) {
         batches.push_back({texture, blend, clip, {}});
+        Renew();
         // The memory of an earlier frame's batch, which would otherwise be given back and asked for again.
         if (!spareQuads.empty()) {
             batches.back().quads = std::move(spareQuads.back());

@@ -79,6 +79,9 @@ public:
     void AddPiece(std::span<const Shape> shapes);
 
     int DrawCalls() const { return static_cast<int>(batches.size()); }
+    /// Changes whenever the list is emptied or takes a draw call, and differs between lists: the same count has the
+    /// same textures.
+    std::uint64_t Generation() const { return generation; }
     std::span<const Batch> Batches() const { return batches; }
     std::span<const Vertex> Vertices() const { return vertices; }
 
@@ -92,8 +95,11 @@ private:
     std::uint16_t BatchFor(TextureId texture, Blend blend, const Rect& bounds);
     void Append(std::uint16_t batch, const std::array<Vertex, 4>& corners);
 
+    void Renew();
+
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    std::uint64_t generation = 0;
     /// The batch of each quad.
     std::vector<std::uint16_t> quadBatches;
     /// The lists of quads of earlier frames' batches, kept for their memory.

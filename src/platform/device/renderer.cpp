@@ -198,6 +198,7 @@ TextureId Renderer::LoadTexture(const std::filesystem::path& path) {
     if (const auto known = idsByPath.find(file); known != idsByPath.end()) return known->second;
     if (!std::filesystem::is_regular_file(file)) throw Error(fmt::format("The picture {} is missing", file.string()));
     slots.push_back({.file = file});
+    ++slotsGeneration;
     return idsByPath[file] = static_cast<TextureId>(slots.size() - 1);
 }
 
@@ -225,11 +226,13 @@ void Renderer::Prepare(TextureId texture) {
 
 TextureId Renderer::AddTexture(TextureSource& source) {
     slots.push_back({.source = &source});
+    ++slotsGeneration;
     return static_cast<TextureId>(slots.size() - 1);
 }
 
 void Renderer::RemoveTexture(TextureId texture) {
     slots.at(texture) = {};
+    ++slotsGeneration;
 }
 
 void Renderer::Attach(Window& target) {
@@ -238,6 +241,7 @@ void Renderer::Attach(Window& target) {
 
 void Renderer::ReloadAll() {
     for (Slot& slot : slots) slot.texture.reset();
+    ++slotsGeneration;
     shown.Forget();
 }
 
@@ -258,11 +262,18 @@ bool Renderer::MustDraw(const DrawList& list) const {
 }
 
 bool Renderer::HasNewTexels(const DrawList& list) const {
-    return std::ranges::any_of(list.Batches(), [this](const DrawList::Batch& batch) {
+    if (texelCheck.list != list.Generation() || texelCheck.slots != slotsGeneration) texelCheck = TexelCheckOf(list);
+    return texelCheck.anyMissing || std::ranges::any_of(texelCheck.sources, &TextureSource::HasChanges);
+}
+
+Renderer::TexelCheck Renderer::TexelCheckOf(const DrawList& list) const {
+    TexelCheck check{list.Generation(), slotsGeneration};
+    for (const DrawList::Batch& batch : list.Batches()) {
         const Slot& slot = slots[batch.texture];
-        if (!slot.texture) return slot.source || !slot.file.empty();
-        return slot.source && slot.source->HasChanges();
-    });
+        check.anyMissing |= !slot.texture && (slot.source || !slot.file.empty());
+        if (slot.source && std::ranges::count(check.sources, slot.source) == 0) check.sources.push_back(slot.source);
+    }
+    return check;
 }
 
 void Renderer::SaveScreenshot(const DrawList& list, const std::filesystem::path& file) {
@@ -298,6 +309,8 @@ void Renderer::PrepareTextures(const DrawList& list) {
     // The allocator would keep the room of the textures' smaller copies, which the new pages are not decoded into.
     if (evicted) GiveBackFreeRoom();
     LoadMissingFiles(list);
+    // Textures were made, painted anew and freed.
+    ++slotsGeneration;
 }
 
 /// Drops what was decoded for the window's size before, once it is resized across the size that takes halves.
@@ -310,6 +323,7 @@ void Renderer::FollowWindowSize() {
         if (!slot.file.empty()) slot.texture.reset();
         if (slot.isWanted) StartDecoding(static_cast<TextureId>(&slot - slots.data()));
     }
+    ++slotsGeneration;
 }
 
 /// A scene's first frame needs several atlases, which are decoded and shrunk side by side; it also waits for those

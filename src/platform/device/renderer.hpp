@@ -69,10 +69,24 @@ private:
     void Paint(Slot& slot);
     /// Whether a texture that the frame draws has pixels that the window has not been given.
     bool HasNewTexels(const DrawList& list) const;
+    /// What the textures were when a list was last looked over for `HasNewTexels`.
+    struct TexelCheck {
+        std::uint64_t list = 0;
+        std::uint64_t slots = 0;
+        /// A texture that the list draws is not there yet.
+        bool anyMissing = false;
+        /// Those that it draws, which may change on their own.
+        std::vector<TextureSource*> sources;
+    };
+    TexelCheck TexelCheckOf(const DrawList& list) const;
 
     std::filesystem::path assetsFolder;
     std::vector<Slot> slots;
     std::map<std::filesystem::path, TextureId> idsByPath;
+    /// Steps whenever a slot may have gained or lost its texture, file or source.
+    std::uint64_t slotsGeneration = 1;
+    /// So that a still frame asks only its sources, rather than looking over every draw call.
+    mutable TexelCheck texelCheck;
     Window* window = nullptr;
     /// Whether the textures of files were made from their halves, for the window's size when they were made.
     bool halvesWanted = false;

@@ -25,6 +25,8 @@ public:
     Vec2 SizeInPoints() const;
     /// Brings it back from being minimised.
     void Restore();
+    /// SDL's, for what asks about the window itself rather than its picture.
+    SDL_Window* Handle() const { return window.get(); }
 
     SdlTexture CreateTexture(glm::ivec2 size);
     /// What `Upload` takes. Any thread may call this.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -74,14 +76,26 @@ public:
         return Add(std::move(listener), owner);
     }
 
+    /// Runs the handlers of a copy of the list, which they may change meanwhile. A short list is copied onto the
+    /// stack: most events are raised every frame, each with a few handlers.
     void Raise(Args... args) const {
-        const auto snapshot = listeners;
+        if (listeners.size() > shortList) return Notify(std::vector(listeners), args...);
+        std::array<std::shared_ptr<Listener>, shortList> snapshot;
+        std::size_t count = 0;
+        for (const auto& listener : listeners) snapshot[count++] = listener;
+        Notify(std::span(snapshot).first(count), args...);
+    }
+
+private:
+    static constexpr std::size_t shortList = 8;
+
+    template <class Listeners>
+    static void Notify(const Listeners& snapshot, Args... args) {
         for (const auto& listener : snapshot) {
             if (listener->owner.IsAlive()) static_cast<const TypedListener&>(*listener).call(args...);
         }
     }
 
-private:
     struct TypedListener : Listener {
         std::function<void(Args...)> call;
     };

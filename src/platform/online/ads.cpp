@@ -66,8 +66,9 @@ std::vector<AdCard> Ads::VisibleCards() const {
 void Ads::Advance(double seconds) {
     if (ads.empty() && initializing.empty()) return;
     std::erase_if(ads, [](const auto& ad) { return ad.expired(); });
-    for (const auto& weak : std::vector(ads)) {
-        if (const auto ad = weak.lock()) ad->Advance(seconds);
+    // By place, as a callback may load another ad, which starts in the next frame.
+    for (std::size_t i = 0, count = ads.size(); i < count; ++i) {
+        if (const auto ad = ads[i].lock()) ad->Advance(seconds);
     }
     for (const auto& onDone : std::exchange(initializing, {})) onDone();
 }

@@ -1,5 +1,10 @@
+#include <thread>
+
+#include <vorbis/vorbisfile.h>
+
 #include "platform/device/audio_output.hpp"
 #include "platform/device/device_test.hpp"
+#include "platform/device/music_stream.hpp"
 
 namespace gw::device {
 namespace {
@@ -73,6 +78,13 @@ TEST_F(DeviceAudio, WorksTheSameWithAndWithoutAnAudioDevice) {
         EXPECT_TRUE(real.IsPlaying(music));
         real.Stop(music);
         real.SetVolume(Mixer::Music, -60);
+        // A track in the mixer's own format plays from a stream, which a new track replaces while it plays.
+        const VoiceId streamed = real.Play("assets/sounds/reward_base_upgrade.ogg", Mixer::Music, {.loop = true});
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        real.Pause(streamed);
+        real.Resume(streamed);
+        real.Play("assets/sounds/reward_chapter_complete.ogg", Mixer::Music);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_NEAR(real.ClipLength(clip), 0.5f, 0.01f);
     }
 }
@@ -85,6 +97,79 @@ TEST_F(DeviceAudio, NoSoundCardIsOneLineOfTheGamesOwn) {
     const std::string said = testing::internal::GetCapturedStderr();
     unsetenv("AUDIODEV");
     EXPECT_EQ(said, "goldwall: there is no sound device, so the game plays without sound\n");
+}
+
+/// A short track in the mixer's own rate and channels, and all of its samples decoded in one go.
+class DeviceMusic : public testing::Test {
+protected:
+    static std::vector<std::uint8_t> DecodeWhole(const std::filesystem::path& file) {
+        OggVorbis_File vorbis{};
+        EXPECT_EQ(ov_fopen(file.c_str(), &vorbis), 0);
+        std::vector<std::uint8_t> all(1 << 16);
+        std::size_t filled = 0;
+        for (long read = 1; read > 0; filled += static_cast<std::size_t>(std::max(read, 0L))) {
+            if (all.size() - filled < 4096) all.resize(all.size() * 2);
+            int section = 0;
+            read = ov_read(&vorbis, reinterpret_cast<char*>(all.data() + filled), 4096, 0, 2, 1, &section);
+        }
+        ov_clear(&vorbis);
+        all.resize(filled);
+        return all;
+    }
+
+    /// What the mixer would be given, asking for `piece` bytes at a time.
+    static std::vector<std::uint8_t> Mix(MusicStream& stream, std::size_t bytes, int piece) {
+        std::vector<std::uint8_t> mixed(bytes);
+        for (std::size_t at = 0; at < bytes; at += piece) {
+            stream.MixInto(mixed.data() + at, static_cast<int>(std::min<std::size_t>(piece, bytes - at)));
+        }
+        return mixed;
+    }
+
+    const std::filesystem::path track = "assets/sounds/reward_base_upgrade.ogg";
+    const MusicStream::Format format{44100, 2};
+    const std::vector<std::uint8_t> whole = DecodeWhole(track);
+};
+
+TEST_F(DeviceMusic, GivesEveryByteOfTheTrackOnceAcrossItsBlocksThenLoopsOrFallsSilent) {
+    ASSERT_GT(whole.size(), 300'000u) << "a track of several blocks";
+    for (const bool loop : {false, true}) {
+        for (const int piece : {8192, 1000}) {
+            const auto stream = MusicStream::Open(track, format, loop);
+            ASSERT_TRUE(stream);
+            const std::vector<std::uint8_t> mixed = Mix(*stream, whole.size() + 40'000, piece);
+            EXPECT_TRUE(std::equal(whole.begin(), whole.end(), mixed.begin())) << loop << " " << piece;
+            const auto after = std::span(mixed).subspan(whole.size());
+            if (loop) {
+                EXPECT_TRUE(std::ranges::equal(after, std::span(whole).first(after.size()))) << piece;
+            } else {
+                EXPECT_TRUE(std::ranges::all_of(after, [](std::uint8_t byte) { return byte == 0; })) << piece;
+            }
+        }
+    }
+}
+
+TEST_F(DeviceMusic, IsSilentWhilePausedOrMutedAndKeepsItsPlace) {
+    const auto stream = MusicStream::Open(track, format, false);
+    const auto silent = [](const std::vector<std::uint8_t>& bytes) {
+        return std::ranges::all_of(bytes, [](std::uint8_t byte) { return byte == 0; });
+    };
+    stream->paused = true;
+    EXPECT_TRUE(silent(Mix(*stream, 100'000, 8192)));
+    stream->paused = false;
+    stream->volume = 0;
+    EXPECT_TRUE(silent(Mix(*stream, 100'000, 8192)));
+    stream->volume = 128;
+    // A pause holds the track where it was; muted, it plays on unheard.
+    const std::vector<std::uint8_t> next = Mix(*stream, 8192, 8192);
+    EXPECT_TRUE(std::equal(next.begin(), next.end(), whole.begin() + 100'000));
+}
+
+TEST_F(DeviceMusic, OpensOnlyATrackInTheMixersFormat) {
+    EXPECT_FALSE(MusicStream::Open(track, {48000, 2}, true));
+    EXPECT_FALSE(MusicStream::Open(track, {44100, 1}, true));
+    EXPECT_FALSE(MusicStream::Open("assets/sounds/no such track.ogg", format, true));
+    EXPECT_FALSE(MusicStream::Open("tests/platform/device/data/half_second.ogg", format, true));
 }
 
 }  // namespace

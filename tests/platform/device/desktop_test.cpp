@@ -1,4 +1,8 @@
 #include <csignal>
+#include <thread>
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include "platform/device/device_test.hpp"
 #include "platform/device/input_translator.hpp"
@@ -66,6 +70,59 @@ TEST_F(DeviceDesktop, ReportsMinimisingAndSignalsButNotLosingTheKeyboard) {
     std::vector<Type> seen;
     while (const auto event = device->PollEvent()) seen.push_back(event->type);
     EXPECT_THAT(seen, testing::ElementsAre(Type::Background, Type::Foreground, Type::Quit));
+}
+
+/// On a real display, which the test named DeviceOnDisplay gives it under xvfb-run.
+class DeviceOnDisplay : public DeviceDesktop {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
+        unsetenv("SDL_VIDEODRIVER");
+    }
+
+    /// What one step of the loop takes from the device.
+    static std::vector<Type> Step(Device& device) {
+        std::vector<Type> seen;
+        while (const auto event = device.PollEvent()) seen.push_back(event->type);
+        return seen;
+    }
+
+    /// As a window manager asks a window to close, from a connection of its own.
+    static void AskToClose() {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        ASSERT_TRUE(SDL_GetWindowWMInfo(SDL_GetWindowFromID(WindowId()), &info));
+        Display* other = XOpenDisplay(nullptr);
+        ASSERT_NE(other, nullptr);
+        XEvent close{};
+        close.xclient = {.type = ClientMessage,
+                         .window = info.info.x11.window,
+                         .message_type = XInternAtom(other, "WM_PROTOCOLS", False),
+                         .format = 32};
+        close.xclient.data.l[0] = static_cast<long>(XInternAtom(other, "WM_DELETE_WINDOW", False));
+        XSendEvent(other, info.info.x11.window, False, NoEventMask, &close);
+        XSync(other, False);
+        XCloseDisplay(other);
+    }
+
+    static Uint32 WindowId() {
+        Uint32 id = 1;
+        while (id < 100 && !SDL_GetWindowFromID(id)) ++id;
+        return id;
+    }
+};
+
+TEST_F(DeviceOnDisplay, WhatTheDisplaySendsDuringAStillScreenComesInTheNextStep) {
+    const auto device = MakeDesktopDevice({"assets", folder});
+    // The window's first events come and go; then steps pass in which nothing comes.
+    for (int step = 0; step < 5; ++step) {
+        Step(*device);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_THAT(Step(*device), testing::IsEmpty());
+    AskToClose();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_THAT(Step(*device), testing::Contains(Type::Quit));
 }
 
 using DeviceServices = DeviceTest;

@@ -225,22 +225,26 @@ TEST_F(SceneTest, APoolReusesWhatCameBackAndSkipsWhatDiedMeanwhile) {
 }
 
 TEST(EventTest, HandlersMayChangeTheEventWhileItIsRaised) {
-    Event<int> event;
-    Tracked owner;
-    auto shortLived = std::make_unique<Tracked>();
-    std::string log;
-    Subscription once;
-    once = event.Subscribe(&owner, [&](int value) {
-        once.End();
-        shortLived.reset();
-        event.Subscribe(&owner, [&] { log += " added"; });
-        log += fmt::format("once{}", value);
-    });
-    event.Subscribe(shortLived.get(), [&] { log += " dead"; });
-    event.Subscribe(&owner, [&](int value) { log += fmt::format(" last{}", value); });
-    event.Raise(1);
-    event.Raise(2);
-    EXPECT_EQ(log, "once1 last1 last2 added");
+    // A short list of handlers is copied apart from a long one.
+    for (const int quiet : {0, 12}) {
+        Event<int> event;
+        Tracked owner;
+        for (int i = 0; i < quiet; ++i) event.Subscribe(&owner, [] {});
+        auto shortLived = std::make_unique<Tracked>();
+        std::string log;
+        Subscription once;
+        once = event.Subscribe(&owner, [&](int value) {
+            once.End();
+            shortLived.reset();
+            event.Subscribe(&owner, [&] { log += " added"; });
+            log += fmt::format("once{}", value);
+        });
+        event.Subscribe(shortLived.get(), [&] { log += " dead"; });
+        event.Subscribe(&owner, [&](int value) { log += fmt::format(" last{}", value); });
+        event.Raise(1);
+        event.Raise(2);
+        EXPECT_EQ(log, "once1 last1 last2 added") << quiet;
+    }
 }
 
 }  // namespace
