@@ -156,6 +156,15 @@ TEST_F(TimeTest, AnAwaitedTaskRunsInlineAndEndsWithItsCaller) {
     EXPECT_EQ(FramesToCount(), 0);
 }
 
+TEST_F(TimeTest, ATaskThatAwaitsATweenResumesOnTheFrameAfterItCompletesOrAtOnceWhenItHas) {
+    const Tween tween = StartTween(0.5f);
+    host->StartTask(CountAfter(tween.operator co_await()));
+    EXPECT_EQ(FramesToCount(), 30);
+    EXPECT_EQ(FramesToCount(), 1);
+    host->StartTask(CountAfter(tween.operator co_await()));
+    EXPECT_EQ(count, 3);
+}
+
 TEST_F(TimeTest, AKilledTweenNeverCompletesAndEndsTheTaskThatAwaitsIt) {
     const Tween tween = StartTween(1).SetEase(Ease::Linear);
     const TaskHandle task = host->StartTask(CountAfter(tween.operator co_await()));

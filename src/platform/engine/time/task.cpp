@@ -35,11 +35,14 @@ public:
     }
 
     /// Whether it waits on a timer of the game clock, which nothing but game time can end.
-    bool WaitsOnGameTime() const { return !wait.poll && !wait.atEndOfFrame && wait.timer.IsOnGameClock(); }
+    bool WaitsOnGameTime() const { return !wait.IsPolled() && !wait.atEndOfFrame && wait.timer.IsOnGameClock(); }
     /// The timer that it waits on, when nothing else decides.
     std::optional<FrameTimer> PlainTimer() const {
-        return wait.poll || wait.atEndOfFrame ? std::nullopt : std::optional(wait.timer);
+        return wait.IsPolled() || wait.atEndOfFrame ? std::nullopt : std::optional(wait.timer);
     }
+    bool WaitsAtEndOfFrame() const { return wait.atEndOfFrame; }
+    /// The wait that it is in, or was in last.
+    const Wait& CurrentWait() const { return wait; }
     /// The frame in which it last began to wait.
     std::int64_t WaitingSince() const { return waitingSince; }
 
@@ -64,12 +67,12 @@ public:
     // pause, reads nothing else. Advancing a stopped routine's timer changes nothing, as a stop is for good.
     void Step() {
         if (wait.atEndOfFrame || waitingSince == Time::frame) return;
-        if (!wait.poll) {
+        if (!wait.IsPolled()) {
             if (wait.timer.Advance() && wait.timer.IsDone() && IsRunning()) Resume();
             return;
         }
         if (!IsRunning()) return;
-        const Wait::Verdict verdict = wait.poll();
+        const Wait::Verdict verdict = wait.Decide();
         if (verdict == Wait::Verdict::Resume) Resume();
         if (verdict == Wait::Verdict::Abandon) Stop();
     }
@@ -100,15 +103,18 @@ namespace {
 struct Listed {
     std::unique_ptr<Routine> routine;
     bool waitsOnGameTime = false;
+    bool waitsAtEndOfFrame = false;
     /// The timer of a plain wait, counted here in its place. The routine's own copy is left as it began.
     std::optional<FrameTimer> timer;
     std::int64_t waitingSince = 0;
+    /// A wait's check with what it reads, asked here first: while it says to stay, the routine is not read.
+    Wait::Verdict (*check)(const void*) = nullptr;
+    const void* subject = nullptr;
 
-    void Note() {
-        waitsOnGameTime = routine->WaitsOnGameTime();
-        timer = routine->PlainTimer();
-        waitingSince = routine->WaitingSince();
-    }
+    void Note();
+
+    /// Whether the routine's own step may do anything: false only when its wait's check says to stay.
+    bool MayAct() const { return !check || check(subject) != Wait::Verdict::Stay; }
 
     /// What `Routine::Step` does for a plain wait: the timer counts from the frame after the wait began.
     bool TimerRings() {
@@ -117,6 +123,19 @@ struct Listed {
 };
 
 std::vector<Listed> routines;
+/// How many of them wait for the end of the frame, so that a frame without any does not look them over again.
+std::size_t endOfFrameWaits = 0;
+
+void Listed::Note() {
+    endOfFrameWaits -= waitsAtEndOfFrame;
+    waitsOnGameTime = routine->WaitsOnGameTime();
+    waitsAtEndOfFrame = routine->WaitsAtEndOfFrame();
+    endOfFrameWaits += waitsAtEndOfFrame;
+    timer = routine->PlainTimer();
+    waitingSince = routine->WaitingSince();
+    check = routine->CurrentWait().check;
+    subject = routine->CurrentWait().subject.get();
+}
 
 }  // namespace
 
@@ -175,6 +194,7 @@ void Step() {
     for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
         if (gameTimeStands && routines[i].waitsOnGameTime) continue;
         if (!routines[i].timer) {
+            if (!routines[i].MayAct()) continue;
             routines[i].routine->Step();
         } else if (routines[i].TimerRings()) {
             routines[i].routine->Resume();
@@ -188,7 +208,7 @@ void Step() {
 
 bool StepEndOfFrame() {
     bool ran = false;
-    for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = endOfFrameWaits > 0 ? routines.size() : 0; i < count; ++i) {
         if (routines[i].timer || !routines[i].routine->StepEndOfFrame()) continue;
         ran = true;
         routines[i].Note();
@@ -199,7 +219,9 @@ bool StepEndOfFrame() {
     // Freed only once off the list: the destructors of a task's locals may start other tasks.
     std::vector<std::unique_ptr<Routine>> ended;
     for (Listed& listed : routines) {
-        if (!listed.routine->IsRunning()) ended.push_back(std::move(listed.routine));
+        if (listed.routine->IsRunning()) continue;
+        endOfFrameWaits -= listed.waitsAtEndOfFrame;
+        ended.push_back(std::move(listed.routine));
     }
     std::erase_if(routines, [](const Listed& listed) { return !listed.routine; });
     return ran || !ended.empty();
@@ -210,6 +232,7 @@ void NoteStopped() {
 }
 
 void Clear() {
+    endOfFrameWaits = 0;
     std::exchange(routines, {});
 }
 
