@@ -25,6 +25,31 @@ TEST_F(Particles, ABurstAndATimedRateEndByThemselves) {
     EXPECT_FALSE(system->IsPlaying());
 }
 
+TEST_F(Particles, OneAtRestThatIsPlayedFromAnUpdateEmitsWhenItsOwnUpdateComesInThatFrameOrTheNext) {
+    /// Plays a system from its own update, once asked to.
+    struct Player : Component {
+        ParticleSystem* system = nullptr;
+        void OnUpdate() override {
+            if (system) std::exchange(system, nullptr)->Play();
+        }
+    };
+    struct Case {
+        bool playerFirst;
+        std::size_t outInThatFrame;
+    };
+    for (const Case& row : {Case{true, 5}, Case{false, 0}}) {
+        Player* player = row.playerFirst ? SceneTree::Scene()->AddChild()->Add<Player>() : nullptr;
+        ParticleSystem* system = Add(R"(burst="5" life="3")");
+        if (!row.playerFirst) player = SceneTree::Scene()->AddChild()->Add<Player>();
+        RunFrames(3);
+        player->system = system;
+        RunFrames();
+        EXPECT_EQ(system->Particles().size(), row.outInThatFrame) << "played from before it: " << row.playerFirst;
+        RunFrames();
+        EXPECT_EQ(system->Particles().size(), 5u) << "played from before it: " << row.playerFirst;
+    }
+}
+
 TEST_F(Particles, StoppingLetsThemLiveOutButHidingRemovesThem) {
     ParticleSystem* system = Add(R"(rate="60" life="9" autoplay="true")");
     RunFrames(10);

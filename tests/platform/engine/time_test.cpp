@@ -59,9 +59,11 @@ TEST_F(TimeTest, WaitsAndTweensTakeWholeFramesOfTheirOwnClock) {
         float scale;
         int frames;
     };
+    // Those that stand still come last, as they are never done.
     for (const Case& row : {Case{0, Clock::Game, 1, 1}, Case{1, Clock::Game, 1, 60}, Case{0.1f, Clock::Real, 1, 6},
-                            Case{1, Clock::Game, 2, 30}, Case{1, Clock::Real, 0, 60}, Case{1, Clock::Game, 0, 0},
-                            Case{0, Clock::Game, 0, 0}}) {
+                            Case{1 / 7.0f, Clock::Real, 1, 9}, Case{1 / 120.0f, Clock::Real, 1, 1},
+                            Case{1 / 30.0f, Clock::Real, 1, 2}, Case{1, Clock::Game, 2, 30},
+                            Case{1, Clock::Real, 0, 60}, Case{1, Clock::Game, 0, 0}, Case{0, Clock::Game, 0, 0}}) {
         Time::scale = row.scale;
         host->StartTask(CountAfter(Seconds(row.seconds, row.clock)));
         EXPECT_EQ(FramesToCount(), row.frames) << "wait of " << row.seconds;
@@ -154,6 +156,15 @@ TEST_F(TimeTest, AnAwaitedTaskRunsInlineAndEndsWithItsCaller) {
     EXPECT_EQ(FramesToCount(), 60);
     task.Stop();
     EXPECT_EQ(FramesToCount(), 0);
+}
+
+TEST_F(TimeTest, ATaskThatAwaitsATweenResumesOnTheFrameAfterItCompletesOrAtOnceWhenItHas) {
+    const Tween tween = StartTween(0.5f);
+    host->StartTask(CountAfter(tween.operator co_await()));
+    EXPECT_EQ(FramesToCount(), 30);
+    EXPECT_EQ(FramesToCount(), 1);
+    host->StartTask(CountAfter(tween.operator co_await()));
+    EXPECT_EQ(count, 3);
 }
 
 TEST_F(TimeTest, AKilledTweenNeverCompletesAndEndsTheTaskThatAwaitsIt) {

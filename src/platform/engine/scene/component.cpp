@@ -21,8 +21,22 @@ void Component::Refresh() {
         SceneTree::Schedule(*this);
         OnEnable();
     } else {
+        SceneTree::NoteLeavingUpdates();
         OnDisable();
     }
+}
+
+void Component::OnUpdate() {
+    hasUpdate = false;
+    SceneTree::NoteLeavingUpdates();
+}
+
+void Component::RestUpdates() {
+    SceneTree::SetResting(*this, true);
+}
+
+void Component::WakeUpdates() {
+    SceneTree::SetResting(*this, false);
 }
 
 }  // namespace gw

@@ -58,8 +58,12 @@ protected:
     /// Each time it becomes active and enabled, and each time that ends.
     virtual void OnEnable() {}
     virtual void OnDisable() {}
-    /// Every frame while active and enabled.
-    virtual void OnUpdate() { hasUpdate = false; }
+    /// Every frame while active and enabled, unless it rests.
+    virtual void OnUpdate();
+    /// Passes over this component in the updates, keeping its place among them, until it wakes them or is enabled
+    /// again: for one whose update would do nothing until something wakes it.
+    void RestUpdates();
+    void WakeUpdates();
     /// Just before it goes. Subscriptions, tasks and tweens end by themselves.
     virtual void OnDestroy() {}
     /// Going to the background is OnFocus(false), OnPause(true); coming back is OnPause(false), OnFocus(true).
@@ -85,6 +89,8 @@ private:
     bool running = false;
     bool hasUpdate = true;
     bool listedForUpdate = false;
+    /// Its place in the list of updates, while it is listed.
+    std::uint32_t updateSlot = 0;
 };
 
 /// A component of which there is one. `Instance` is set before any creation step of its layout runs, and reads as

@@ -16,6 +16,12 @@ struct PendingLoad {
     Action onDone;
 };
 
+/// A component in the list of updates. One that rests is passed over without being read.
+struct Updating {
+    Handle<Component> component;
+    bool resting = false;
+};
+
 struct Tree {
     std::unique_ptr<Object> root;
     Object* survivors = nullptr;
@@ -23,7 +29,9 @@ struct Tree {
     std::string sceneName;
     std::optional<PendingLoad> pendingLoad;
     std::vector<Handle<Component>> toStart;
-    std::vector<Handle<Component>> toUpdate;
+    std::vector<Updating> toUpdate;
+    /// Whether a listed component may have left since the list was last swept.
+    bool updatesMayHaveLeft = false;
     std::vector<Handle<Object>> toDestroy;
 };
 
@@ -98,7 +106,10 @@ void SceneTree::Create(const std::vector<Component*>& components) {
 
 void SceneTree::Schedule(Component& component) {
     if (!component.started) tree.toStart.emplace_back(&component);
-    if (component.hasUpdate && !std::exchange(component.listedForUpdate, true)) tree.toUpdate.emplace_back(&component);
+    if (!component.hasUpdate) return;
+    if (std::exchange(component.listedForUpdate, true)) return SetResting(component, false);
+    component.updateSlot = static_cast<std::uint32_t>(tree.toUpdate.size());
+    tree.toUpdate.push_back({&component});
 }
 
 void SceneTree::RunStarts() {
@@ -115,14 +126,28 @@ void SceneTree::RunStarts() {
 void SceneTree::RunUpdates() {
     // By index: an update may list more components, and those wait for their start.
     for (std::size_t i = 0, count = tree.toUpdate.size(); i < count; ++i) {
-        Component* component = tree.toUpdate[i];
+        if (tree.toUpdate[i].resting) continue;
+        Component* component = tree.toUpdate[i].component;
         if (component && component->running && component->started) component->OnUpdate();
     }
-    std::erase_if(tree.toUpdate, [](Component* component) {
+    if (!std::exchange(tree.updatesMayHaveLeft, false)) return;
+    std::erase_if(tree.toUpdate, [](const Updating& listed) {
+        Component* component = listed.component;
         if (!component) return true;
         component->listedForUpdate = component->running && component->hasUpdate;
         return !component->listedForUpdate;
     });
+    for (std::size_t i = 0; i < tree.toUpdate.size(); ++i) {
+        tree.toUpdate[i].component->updateSlot = static_cast<std::uint32_t>(i);
+    }
+}
+
+void SceneTree::NoteLeavingUpdates() {
+    tree.updatesMayHaveLeft = true;
+}
+
+void SceneTree::SetResting(Component& component, bool resting) {
+    if (component.listedForUpdate) tree.toUpdate[component.updateSlot].resting = resting;
 }
 
 void SceneTree::Doom(Object& object) {
@@ -150,6 +175,7 @@ void SceneTree::DestroyNow(Object& object) {
     }
     const std::unique_ptr<Object> branch = object.Detach();
     for (Component* component : branch->AllComponents()) component->Expire();
+    NoteLeavingUpdates();
 }
 
 void SceneTree::NotifyFocus(bool hasFocus) {

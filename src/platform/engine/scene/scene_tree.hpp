@@ -40,6 +40,10 @@ private:
     static void Schedule(Component& component);
     static void RunStarts();
     static void RunUpdates();
+    /// That a listed component may have to leave the updates: it was disabled, destroyed or has none.
+    static void NoteLeavingUpdates();
+    /// Passes over a listed component in the updates, or no longer.
+    static void SetResting(Component& component, bool resting);
     static void Doom(Object& object);
     /// Whether it is the root, the current scene or the survivors.
     static bool IsBranch(const Object& object);

@@ -1,5 +1,8 @@
 #include "platform/engine/time/task.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,11 +38,14 @@ public:
     }
 
     /// Whether it waits on a timer of the game clock, which nothing but game time can end.
-    bool WaitsOnGameTime() const { return !wait.poll && !wait.atEndOfFrame && wait.timer.IsOnGameClock(); }
+    bool WaitsOnGameTime() const { return !wait.IsPolled() && !wait.atEndOfFrame && wait.timer.IsOnGameClock(); }
     /// The timer that it waits on, when nothing else decides.
     std::optional<FrameTimer> PlainTimer() const {
-        return wait.poll || wait.atEndOfFrame ? std::nullopt : std::optional(wait.timer);
+        return wait.IsPolled() || wait.atEndOfFrame ? std::nullopt : std::optional(wait.timer);
     }
+    bool WaitsAtEndOfFrame() const { return wait.atEndOfFrame; }
+    /// The wait that it is in, or was in last.
+    const Wait& CurrentWait() const { return wait; }
     /// The frame in which it last began to wait.
     std::int64_t WaitingSince() const { return waitingSince; }
 
@@ -64,12 +70,12 @@ public:
     // pause, reads nothing else. Advancing a stopped routine's timer changes nothing, as a stop is for good.
     void Step() {
         if (wait.atEndOfFrame || waitingSince == Time::frame) return;
-        if (!wait.poll) {
+        if (!wait.IsPolled()) {
             if (wait.timer.Advance() && wait.timer.IsDone() && IsRunning()) Resume();
             return;
         }
         if (!IsRunning()) return;
-        const Wait::Verdict verdict = wait.poll();
+        const Wait::Verdict verdict = wait.Decide();
         if (verdict == Wait::Verdict::Resume) Resume();
         if (verdict == Wait::Verdict::Abandon) Stop();
     }
@@ -99,16 +105,17 @@ namespace {
 /// a few frames between pictures.
 struct Listed {
     std::unique_ptr<Routine> routine;
-    bool waitsOnGameTime = false;
     /// The timer of a plain wait, counted here in its place. The routine's own copy is left as it began.
     std::optional<FrameTimer> timer;
     std::int64_t waitingSince = 0;
+    /// A wait's check with what it reads, asked here first: while it says to stay, the routine is not read.
+    Wait::Verdict (*check)(const void*) = nullptr;
+    const void* subject = nullptr;
+    /// Whether the timer is on the real clock, which is done in a frame known when the wait begins.
+    bool dueByFrame = false;
 
-    void Note() {
-        waitsOnGameTime = routine->WaitsOnGameTime();
-        timer = routine->PlainTimer();
-        waitingSince = routine->WaitingSince();
-    }
+    /// Whether the routine's own step may do anything: false only when its wait's check says to stay.
+    bool MayAct() const { return !check || check(subject) != Wait::Verdict::Stay; }
 
     /// What `Routine::Step` does for a plain wait: the timer counts from the frame after the wait began.
     bool TimerRings() {
@@ -116,7 +123,67 @@ struct Listed {
     }
 };
 
+/// What a listed routine's entry is read for, by the frame: the steps look over this alone, eight to a cache line,
+/// and read an entry only when it may act. Beside the frames themselves:
+constexpr std::int64_t everyFrame = 0;
+/// Each frame in which game time runs.
+constexpr std::int64_t whileGameTimeRuns = -1;
+/// Only at the end of each frame.
+constexpr std::int64_t atEndOfFrame = std::numeric_limits<std::int64_t>::max() - 1;
+/// Not at all: it cannot run again, and waits for the sweep.
+constexpr std::int64_t never = std::numeric_limits<std::int64_t>::max();
+
 std::vector<Listed> routines;
+/// For each of `routines`, the first frame in which its step may act, or one of the marks above.
+std::vector<std::int64_t> visits;
+
+/// The frame in which a fresh timer on the real clock, begun in `since`, is done: it counts one a frame from the next.
+std::int64_t DueFrame(const FrameTimer& timer, std::int64_t since) {
+    const double frames = std::max(1.0, std::ceil(timer.DoneAt()));
+    // A length past any count, or none at all, never ends.
+    if (!(frames < 1e15)) return never;
+    return since + static_cast<std::int64_t>(frames);
+}
+
+/// Copies what the routine now waits on into its entry, and when it is to be read again.
+void Note(std::size_t place) {
+    Listed& listed = routines[place];
+    const Routine& routine = *listed.routine;
+    listed.timer = routine.PlainTimer();
+    listed.waitingSince = routine.WaitingSince();
+    listed.check = routine.CurrentWait().check;
+    listed.subject = routine.CurrentWait().subject.get();
+    listed.dueByFrame = listed.timer && listed.timer->IsOnRealClock() && listed.timer->IsFresh();
+    if (routine.WaitsAtEndOfFrame()) {
+        visits[place] = atEndOfFrame;
+    } else if (listed.dueByFrame) {
+        visits[place] = DueFrame(*listed.timer, listed.waitingSince);
+    } else {
+        visits[place] = routine.WaitsOnGameTime() ? whileGameTimeRuns : everyFrame;
+    }
+}
+
+/// Steps one listed routine whose entry may act: whether it ran.
+bool StepListed(std::size_t place) {
+    Listed& listed = routines[place];
+    if (listed.dueByFrame) {
+        // Its time has come, and a routine that has ended never runs again.
+        if (!listed.routine->IsRunning()) {
+            visits[place] = never;
+            return false;
+        }
+        listed.routine->Resume();
+        return true;
+    }
+    if (!listed.timer) {
+        if (!listed.MayAct()) return false;
+        listed.routine->Step();
+        return true;
+    }
+    if (!listed.TimerRings()) return false;
+    listed.routine->Resume();
+    return true;
+}
 
 }  // namespace
 
@@ -164,8 +231,9 @@ TaskHandle Start(Component& host, Task task) {
     // Its place stays put while it runs: only the sweep at the end of the frame takes others off the list.
     const std::size_t place = routines.size();
     Routine* routine = routines.emplace_back(std::make_unique<Routine>(host, std::move(task))).routine.get();
+    visits.push_back(everyFrame);
     routine->Resume();
-    routines[place].Note();
+    Note(place);
     return TaskHandle(routine);
 }
 
@@ -173,35 +241,39 @@ void Step() {
     const bool gameTimeStands = Time::Delta() <= 0;
     // By index, and only as far as the list reaches now: a step may start more.
     for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
-        if (gameTimeStands && routines[i].waitsOnGameTime) continue;
-        if (!routines[i].timer) {
-            routines[i].routine->Step();
-        } else if (routines[i].TimerRings()) {
-            routines[i].routine->Resume();
-        } else {
-            continue;
-        }
+        const std::int64_t visit = visits[i];
+        if (visit > Time::frame || (visit == whileGameTimeRuns && gameTimeStands)) continue;
         // Again by index: what it ran may have started more.
-        routines[i].Note();
+        if (StepListed(i)) Note(i);
     }
 }
 
 bool StepEndOfFrame() {
     bool ran = false;
     for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
-        if (routines[i].timer || !routines[i].routine->StepEndOfFrame()) continue;
+        if (visits[i] != atEndOfFrame || !routines[i].routine->StepEndOfFrame()) continue;
         ran = true;
-        routines[i].Note();
+        Note(i);
     }
     if (!mayHaveEnded && departuresAtSweep == Tracked::Departures()) return ran;
     mayHaveEnded = false;
     departuresAtSweep = Tracked::Departures();
     // Freed only once off the list: the destructors of a task's locals may start other tasks.
     std::vector<std::unique_ptr<Routine>> ended;
-    for (Listed& listed : routines) {
-        if (!listed.routine->IsRunning()) ended.push_back(std::move(listed.routine));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < routines.size(); ++i) {
+        if (!routines[i].routine->IsRunning()) {
+            ended.push_back(std::move(routines[i].routine));
+            continue;
+        }
+        if (kept != i) {
+            routines[kept] = std::move(routines[i]);
+            visits[kept] = visits[i];
+        }
+        ++kept;
     }
-    std::erase_if(routines, [](const Listed& listed) { return !listed.routine; });
+    routines.erase(routines.begin() + static_cast<std::ptrdiff_t>(kept), routines.end());
+    visits.resize(kept);
     return ran || !ended.empty();
 }
 
@@ -210,6 +282,7 @@ void NoteStopped() {
 }
 
 void Clear() {
+    visits.clear();
     std::exchange(routines, {});
 }
 

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "platform/engine/handle.hpp"
@@ -65,9 +66,18 @@ struct Wait {
     FrameTimer timer;
     /// When set, this decides in place of the timer.
     std::function<Verdict()> poll;
+    /// When set, decides in place of the timer from what `subject` points at alone, which the scheduler can ask
+    /// without reading the routine that waits.
+    Verdict (*check)(const void* subject) = nullptr;
+    std::shared_ptr<const void> subject;
     bool atEndOfFrame = false;
 
-    bool await_ready() const { return poll && poll() == Verdict::Resume; }
+    /// Whether something other than the timer decides.
+    bool IsPolled() const { return poll || check; }
+    /// Only for a polled wait.
+    Verdict Decide() const { return check ? check(subject.get()) : poll(); }
+
+    bool await_ready() const { return IsPolled() && Decide() == Verdict::Resume; }
     void await_suspend(Task::Frame caller);
     void await_resume() const {}
 };

@@ -35,7 +35,12 @@ public:
         elapsed += frames;
         return frames > 0;
     }
-    bool IsDone() const { return elapsed >= length - 0.001; }
+    bool IsDone() const { return elapsed >= DoneAt(); }
+    /// The count of frames, weighed by the game's speed on its clock, at which it is done.
+    double DoneAt() const { return length - 0.001; }
+    /// Whether it has not counted a frame yet.
+    bool IsFresh() const { return elapsed == 0; }
+    bool IsOnRealClock() const { return clock == Clock::Real; }
     /// Whether it stands still while game time does.
     bool IsOnGameClock() const { return clock == Clock::Game; }
     /// From 0 to 1.

@@ -62,11 +62,19 @@ bool Tween::IsRunning() const {
     return state && state->IsRunning();
 }
 
+namespace {
+
+/// Reads the tween's state alone, which its own step reads in the same frame.
+Wait::Verdict VerdictOf(const void* subject) {
+    const auto* tween = static_cast<const Tween::State*>(subject);
+    if (!tween || tween->completed) return Wait::Verdict::Resume;
+    return tween->IsRunning() ? Wait::Verdict::Stay : Wait::Verdict::Abandon;
+}
+
+}  // namespace
+
 Wait Tween::operator co_await() const {
-    return {.poll = [tween = state] {
-        if (!tween || tween->completed) return Wait::Verdict::Resume;
-        return tween->IsRunning() ? Wait::Verdict::Stay : Wait::Verdict::Abandon;
-    }};
+    return {.check = &VerdictOf, .subject = state};
 }
 
 namespace tweens {

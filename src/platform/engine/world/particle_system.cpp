@@ -22,6 +22,7 @@ float Ramp(float distance, float length) {
 }  // namespace
 
 void ParticleSystem::Play() {
+    WakeUpdates();
     emitting = true;
     owed = static_cast<float>(burst);
     timer = FrameTimer(duration, clock);
@@ -74,8 +75,10 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::OnUpdate() {
+    // Nothing but a play puts particles out again.
+    if (!IsPlaying()) return RestUpdates();
     const float seconds = Time::Delta(clock);
-    if (seconds <= 0 || !IsPlaying()) return;
+    if (seconds <= 0) return;
     GetObject()->NoteChange();
     Move(seconds);
     if (emitting) Emit(seconds);
