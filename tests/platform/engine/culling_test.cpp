@@ -1,5 +1,8 @@
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "platform/device/fonts.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/canvas/text.hpp"
 #include "platform/engine/render/camera.hpp"
@@ -135,6 +138,7 @@ TEST_F(Culling, WhatChangesOnScreenIsDrawnChangedInThatFrame) {
     Object* shed = yard->Find("shed");
     Object* box = panel->Find("panel");
     auto* gold = panel->Find<Text>("gold");
+    Object* added = nullptr;
     const std::pair<std::string_view, std::function<void()>> changes[] = {
         {"a colour",
          [&] {
@@ -154,6 +158,9 @@ TEST_F(Culling, WhatChangesOnScreenIsDrawnChangedInThatFrame) {
         {"a visual switched off", [&] { tree->Get<Sprite>()->SetEnabled(false); }},
         {"a hidden child", [&] { shed->SetActive(false); }},
         {"a child drawn in front", [&] { tree->SetOrder(5); }},
+        {"a child moved to another layer", [&] { tree->SetLayer(Layer::UI); }},
+        {"children that swap places", [&] { shed->SetAsFirstSibling(); }},
+        {"a sprite that appears", [&] { added = Build(R"(<sprite picture="ui/badge" pos="0.3 0.2"/>)"); }},
         {"a text", [&] { gold->SetText("Gold 13"); }},
         {"a text's colour",
          [&] {
@@ -185,6 +192,12 @@ TEST_F(Culling, WhatChangesOnScreenIsDrawnChangedInThatFrame) {
          [&] {
              eye->SetPosition({0.1f, 0});
          }},
+        {"glyph pages started afresh, which the texts that stay are drawn on again",
+         [&] {
+             device::Fonts& fonts = device.GetFonts();
+             const int generation = fonts.Generation();
+             for (char32_t c = 'A'; c < 0x250 && fonts.Generation() == generation; ++c) fonts.Glyph(c, 600);
+         }},
     };
     for (const auto& [what, change] : changes) {
         // Several frames first, so that what stays has been drawn before and is drawn again as it was.
@@ -199,6 +212,9 @@ TEST_F(Culling, WhatChangesOnScreenIsDrawnChangedInThatFrame) {
         yard->SetActive(true);
         tree->SetPosition({0, 0});
         tree->SetOrder(std::nullopt);
+        tree->SetLayer(std::nullopt);
+        shed->SetAsLastSibling();
+        if (added) std::exchange(added, nullptr)->Destroy();
         tree->Get<Sprite>()->SetEnabled(true);
         tree->Get<Sprite>()->SetColor({1, 1, 1});
         tree->Get<Sprite>()->SetPicture("ui/circle");
@@ -224,6 +240,11 @@ TEST_F(Culling, AMovingSceneDrawsWhatEverythingDrawn) {
                                          <node pos="0 0.6"><sprite picture="ui/badge" scale="0.3"/></node>
                                          <text text="Miner of the deep" font-size="0.3" size="0.2 0.2" pos="0 -0.5"/></node>)"));
     }
+    // Looked at again in every frame, as what is below it moves, but drawn afresh only once in a while, so that what it
+    // drew is kept while most of what is kept is thrown away and the rest packed anew.
+    Object* pump = Build(R"(<sprite picture="ui/badge" pos="-1 1" order="10">
+                              <sprite id="handle" picture="ui/circle" scale="0.3"/>
+                              <text id="gauge" text="0" font-size="0.2" size="2 0.4" pos="0 -0.6"/></sprite>)");
     auto* sparks = street->Find<ParticleSystem>("sparks");
     sparks->rate = 4;
     sparks->Play();
@@ -235,6 +256,9 @@ TEST_F(Culling, AMovingSceneDrawsWhatEverythingDrawn) {
             walkers[i]->SetOrder(static_cast<int>(-walkers[i]->Position().y));
         }
         street->SetPositionX(30 - 0.1f * static_cast<float>(frame));
+        pump->Find("handle")->SetPositionY(0.01f * static_cast<float>(frame % 30));
+        pump->Find<Text>("gauge")->SetText(fmt::format("{} of 99999 tonnes pumped", 1000 + 37 * frame));
+        if (frame % 60 == 0) pump->Get<Sprite>()->SetColor({1, 1 - static_cast<float>(frame) / 600, 1});
         if (frame % 50 == 25) eye->SetPosition({static_cast<float>(frame % 100) / 50, 0});
         if (frame % 40 == 0) walkers[static_cast<std::size_t>(frame / 40)]->SetActive(frame % 80 != 0);
         canvas->Find("row")->SetPositionY(-1000 + 7.0f * static_cast<float>(frame));
