@@ -1,7 +1,6 @@
 #include "platform/device/display_watch.hpp"
 
 #include <SDL_syswm.h>
-#include <poll.h>
 
 namespace gw::device {
 namespace {
@@ -22,10 +21,11 @@ DisplayWatch::DisplayWatch(SDL_Window* window) : display(XDisplayOf(window)) {}
 
 bool DisplayWatch::MayHaveNews() {
     if (!display || ++stepsSincePump > longestSkip) return true;
-    // Events that a wait for a reply has read lie in Xlib's queue, where the socket no longer shows them.
-    if (NextRequest(display) != requestAfterPump || QLength(display) > 0) return true;
-    pollfd socket{.fd = ConnectionNumber(display), .events = POLLIN};
-    return poll(&socket, 1, 0) != 0;
+    // A request since the pump may have read events while it waited for its reply.
+    if (NextRequest(display) != requestAfterPump) return true;
+    // One read of the socket, counting what lies in Xlib's queue and what another user of the connection read in
+    // passing, such as a graphics driver waiting for its own replies: the socket no longer shows either.
+    return XEventsQueued(display, QueuedAfterReading) > 0;
 }
 
 void DisplayWatch::Pumped() {

@@ -1,8 +1,11 @@
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <dlfcn.h>
+#include <xcb/xcb.h>
 
 #include "platform/device/device_test.hpp"
 #include "platform/device/input_translator.hpp"
@@ -105,6 +108,22 @@ protected:
         XCloseDisplay(other);
     }
 
+    /// As a graphics driver does between frames: a round trip on the window's own connection that Xlib does not see,
+    /// which reads whatever waits on the socket into the connection's queue.
+    static void RoundTripBesideXlib() {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        ASSERT_TRUE(SDL_GetWindowWMInfo(SDL_GetWindowFromID(WindowId()), &info));
+        void* library = dlopen("libX11-xcb.so.1", RTLD_NOW);
+        ASSERT_NE(library, nullptr);
+        const auto connectionOf =
+            reinterpret_cast<xcb_connection_t* (*)(Display*)>(dlsym(library, "XGetXCBConnection"));
+        ASSERT_NE(connectionOf, nullptr);
+        xcb_connection_t* connection = connectionOf(info.info.x11.display);
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        dlclose(library);
+    }
+
     static Uint32 WindowId() {
         Uint32 id = 1;
         while (id < 100 && !SDL_GetWindowFromID(id)) ++id;
@@ -122,6 +141,18 @@ TEST_F(DeviceOnDisplay, WhatTheDisplaySendsDuringAStillScreenComesInTheNextStep)
     EXPECT_THAT(Step(*device), testing::IsEmpty());
     AskToClose();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_THAT(Step(*device), testing::Contains(Type::Quit));
+}
+
+TEST_F(DeviceOnDisplay, WhatAnotherUserOfTheConnectionReadsComesInTheNextStep) {
+    const auto device = MakeDesktopDevice({"assets", folder});
+    for (int step = 0; step < 5; ++step) {
+        Step(*device);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    AskToClose();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    RoundTripBesideXlib();
     EXPECT_THAT(Step(*device), testing::Contains(Type::Quit));
 }
 
