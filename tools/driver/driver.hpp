@@ -91,7 +91,7 @@ private:
     void TapWhenReachable(const std::function<Object*()>& find, std::string_view what);
     /// One drag that brings an object toward the middle of its list or of the screen. False if none would help.
     bool DragToward(Object* object);
-    /// The round trip to a shared server in each frame of a wait, so that what other players have done has arrived.
+    /// A round trip to a shared server, so that what other players have done has arrived, at the pace that it allows.
     void CatchUp();
 
     std::chrono::sys_seconds startTime;
