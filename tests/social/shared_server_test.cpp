@@ -3,6 +3,7 @@
 
 #include "backend/account_test.hpp"
 #include "backend/cloud/cloud_manager.hpp"
+#include "core/app/internet_checker.hpp"
 #include "core/media/load_source.hpp"
 #include "economy/gold_mine/factory_look.hpp"
 #include "platform/engine/canvas/button.hpp"
@@ -161,6 +162,21 @@ TEST_F(SharedServer, TwoPlayersTalkAndVisitEachOther) {
     int status = -1;
     waitpid(ann, &status, 0);
     EXPECT_EQ(status, 0);
+}
+
+TEST_F(SharedServer, AGameThatWaitsLongForAnotherPlayerStaysOnline) {
+    Driver& game = StartAtHome();
+    game.Until([] { return InternetChecker::isAvailableNw; }, "the chat", patienceSeconds);
+    // The frames of a wait make round trips to the server, even a few to a frame more than it lets a connection make
+    // at once.
+    int frames = 0;
+    bool wentOffline = false;
+    const auto isOver = [&] {
+        wentOffline = wentOffline || !InternetChecker::isAvailableNw;
+        return ++frames > 5000;
+    };
+    game.Until(isOver, "a long wait", patienceSeconds);
+    EXPECT_FALSE(wentOffline);
 }
 
 TEST_F(SharedServer, OfTwoPlayersWhoAskForOneNameAtOnceTheSecondKeepsTheirsAndSavesOn) {

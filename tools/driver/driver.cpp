@@ -1,6 +1,7 @@
 #include "driver/driver.hpp"
 
 #include <algorithm>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 #include "platform/engine/canvas/text.hpp"
 #include "platform/engine/input/input.hpp"
 #include "platform/engine/scene/scene_tree.hpp"
+#include "server/service/service_options.hpp"
 
 namespace gw {
 namespace {
@@ -21,6 +23,13 @@ constexpr int maxDragsToReach = 40;
 constexpr int dragFrames = 8;
 constexpr int holdFrames = 10;
 const Rect wholeScreen{{0, 0}, screenSize};
+
+/// A wait on a shared server catches up in one of so many frames: another player's doings still show within a tenth
+/// of a second of virtual time, and a scene that loads for a hundred frames asks the server little.
+constexpr int framesPerCatchUp = 4;
+/// Of the requests that the server lets a connection make, the part left to the waits' catch-ups; the game's own
+/// calls have the rest.
+constexpr double catchUpShare = 0.9;
 
 online::ServicesOptions ServicesFor(const DriverOptions& options) {
     const auto start = static_cast<std::uint64_t>(options.startTime.time_since_epoch().count());
@@ -72,12 +81,23 @@ void Driver::Wait(float seconds) {
 
 void Driver::Until(const std::function<bool()>& condition, std::string_view what, float limitSeconds) {
     const double deadline = device.Seconds() + limitSeconds;
-    while (!condition()) {
+    for (int frame = 0; !condition(); ++frame) {
         if (device.Seconds() >= deadline)
             throw DriveError(fmt::format("waited {} s in vain for {}", limitSeconds, what));
-        if (!Online().Embedded()) Online().CatchUp();
+        if (!Online().Embedded() && frame % framesPerCatchUp == 0) CatchUp();
         RunFrames();
     }
+}
+
+void Driver::CatchUp() {
+    // A server asked more often than it allows ends the connection, and the calls in flight fail with it. A long wait
+    // is slowed to the server's pace instead: the virtual clock stands still meanwhile.
+    const server::Rate allowed = server::Limits{}.requests;
+    const server::Rate rate{allowed.burst * catchUpShare, allowed.perSecond * catchUpShare};
+    while (!catchUps.Take(rate, std::chrono::system_clock::now())) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(1 / rate.perSecond));
+    }
+    Online().CatchUp();
 }
 
 void Driver::UntilVisible(std::string_view id, float limitSeconds) {

@@ -10,6 +10,7 @@
 
 #include "app/game.hpp"
 #include "platform/device/headless_device.hpp"
+#include "server/service/rate_limiter.hpp"
 
 namespace gw {
 
@@ -90,10 +91,14 @@ private:
     void TapWhenReachable(const std::function<Object*()>& find, std::string_view what);
     /// One drag that brings an object toward the middle of its list or of the screen. False if none would help.
     bool DragToward(Object* object);
+    /// A round trip to a shared server, so that what other players have done has arrived, at the pace that it allows.
+    void CatchUp();
 
     std::chrono::sys_seconds startTime;
     device::HeadlessDevice device;
     Game game;
+    /// The catch-ups' share of the requests that the server allows the connection.
+    server::Allowance catchUps;
 };
 
 }  // namespace gw
