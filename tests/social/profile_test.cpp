@@ -138,5 +138,26 @@ TEST_F(Profiles, TwoRisesOfARecordAreOneReward) {
     EXPECT_EQ(game.TextOf("avaBg"), "");
 }
 
+TEST_F(Profiles, AProfileThatCouldNotBeReadIsReadAgainAtTheNextAsk) {
+    Driver& game = StartAtHome();
+    Server().Set("Users/Ann", R"({"userName": "Annie", "userAssetData": {"level": 11, "avaId": 5}})");
+    std::vector<std::pair<bool, int>> answers;
+    const auto ask = [&] {
+        PlayerProfileManager::GetPlayerProfile("Ann", [&](bool isReal, const PlayerProfileData& profile) {
+            answers.emplace_back(isReal, profile.levelPlayer);
+        });
+        game.Wait(1);
+    };
+    // The read is given up while the server stays away, and the game links again once it is back.
+    Server().SetRunning(false);
+    ask();
+    game.Wait(20);
+    Server().SetRunning(true);
+    game.Wait(5);
+    ask();
+    ask();
+    EXPECT_THAT(answers, ElementsAre(std::pair(false, 0), std::pair(true, 11), std::pair(true, 11)));
+}
+
 }  // namespace
 }  // namespace gw

@@ -69,9 +69,11 @@ void PushIdUserToRecentList(int slot) {
     Online().database.SetText(fmt::format("Recent users/{}/id", slot), CloudManager::UserId());
 }
 
-Task PullPlayerProfileData(std::string id, std::optional<PlayerProfileData>& profile) {
+Task PullPlayerProfileData(std::string id, std::optional<PlayerProfileData>& profile, bool& answered) {
+    answered = true;
     if (!IsWellFormedId(id)) co_return;
     const Answer name = co_await ReadPlayerNode(id, "userName");
+    answered = name.IsOk();
     if (name.value.Text().empty()) co_return;
 
     const ServiceCall avatarCall = ReadPlayerNode(id, "userAssetData/avaId");
@@ -79,6 +81,7 @@ Task PullPlayerProfileData(std::string id, std::optional<PlayerProfileData>& pro
     const Answer ranks = co_await ReadPlayerNode(id, "recordsData/recordRanks");
     const Answer avatar = co_await avatarCall;
     const Answer level = co_await levelCall;
+    answered = avatar.IsOk() && level.IsOk() && ranks.IsOk();
 
     profile.emplace();
     profile->playerName = CleanForeignText(name.value.Text(), maxNameLength);
@@ -89,12 +92,13 @@ Task PullPlayerProfileData(std::string id, std::optional<PlayerProfileData>& pro
     }
 }
 
-Task PullPlayerMapData(std::string id, PlayerMapData& map) {
+Task PullPlayerMapData(std::string id, PlayerMapData& map, bool& answered) {
     const ServiceCall factoriesCall = ReadPlayerNode(id, "goldMineData/listGoldFactory");
     const ServiceCall buildingsCall = ReadPlayerNode(id, "buildingData/upgradeNumber");
     const Answer houses = co_await ReadPlayerNode(id, "resourcesData");
     const Answer factories = co_await factoriesCall;
     const Answer buildings = co_await buildingsCall;
+    answered = houses.IsOk() && factories.IsOk() && buildings.IsOk();
 
     if (factories.value.Exists()) map.factoryTiers = FactoryTiers(factories.value);
     for (std::size_t i = 0; i < map.buildingUpgradeNumber.size(); ++i) {

@@ -15,9 +15,10 @@ bool IsWellFormedId(std::string_view id);
 Task PullListRecentUser(std::vector<std::string>& ids);
 /// Nobody waits for the write.
 void PushIdUserToRecentList(int slot);
-/// Stays empty unless a player with a name exists under the id.
-Task PullPlayerProfileData(std::string id, std::optional<PlayerProfileData>& profile);
-Task PullPlayerMapData(std::string id, PlayerMapData& map);
+/// Stays empty unless a player with a name exists under the id. `answered` tells whether every read reached the
+/// server: what one that did not reach it stands for is not known.
+Task PullPlayerProfileData(std::string id, std::optional<PlayerProfileData>& profile, bool& answered);
+Task PullPlayerMapData(std::string id, PlayerMapData& map, bool& answered);
 /// A name about which the server cannot be asked counts as taken.
 Task CheckUniqueName(std::string name, bool& isUnique);
 

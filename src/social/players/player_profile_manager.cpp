@@ -58,15 +58,17 @@ void PlayerProfileManager::GetPlayerProfile(std::string id, OnProfile onDone) {
 
 Task PlayerProfileManager::AnswerProfile(std::string id, OnProfile onDone) {
     ViewedPlayerData& entry = EntryOf(id);
-    if (entry.profileDownload == Download::NotStarted) {
+    if (entry.profileDownload == Download::NotStarted || entry.profileDownload == Download::Failed) {
         entry.profileDownload = Download::Running;
         std::optional<PlayerProfileData> profile;
-        co_await PlayerLookup::PullPlayerProfileData(id, profile);
-        entry.isRealId = profile.has_value();
-        if (profile) entry.profileData = *profile;
-        entry.profileDownload = Download::Done;
+        bool answered = false;
+        co_await PlayerLookup::PullPlayerProfileData(id, profile, answered);
+        // Half a profile would show a real player with the level and avatar of nobody.
+        entry.isRealId = profile.has_value() && answered;
+        if (entry.isRealId) entry.profileData = *profile;
+        entry.profileDownload = answered ? Download::Done : Download::Failed;
     }
-    co_await Until([&entry] { return entry.profileDownload == Download::Done; });
+    co_await Until([&entry] { return entry.profileDownload != Download::Running; });
     Call(onDone, entry.isRealId, entry.profileData);
 }
 
@@ -77,10 +79,11 @@ void PlayerProfileManager::GetPlayerMap(std::string id, OnMap onDone) {
 Task PlayerProfileManager::AnswerMap(std::string id, OnMap onDone) {
     ViewedPlayerData& entry = EntryOf(id);
     co_await Until([&entry] { return entry.profileDownload != Download::Running; });
-    if (entry.isRealId && entry.mapDownload == Download::NotStarted) {
+    if (entry.isRealId && (entry.mapDownload == Download::NotStarted || entry.mapDownload == Download::Failed)) {
         entry.mapDownload = Download::Running;
-        co_await PlayerLookup::PullPlayerMapData(id, entry.mapData);
-        entry.mapDownload = Download::Done;
+        bool answered = false;
+        co_await PlayerLookup::PullPlayerMapData(id, entry.mapData, answered);
+        entry.mapDownload = answered ? Download::Done : Download::Failed;
     }
     co_await Until([&entry] { return entry.mapDownload != Download::Running; });
     Call(onDone, entry.profileData, entry.mapData);

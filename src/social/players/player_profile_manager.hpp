@@ -38,7 +38,8 @@ public:
     static const PlayerProfileData& DressPlaceholder(const std::string& id, const std::string& name, int avaId);
 
 private:
-    enum class Download { NotStarted, Running, Done };
+    /// One that failed is tried again at the next ask: a read that did not reach the server says nothing of the player.
+    enum class Download { NotStarted, Running, Done, Failed };
 
     struct ViewedPlayerData {
         bool isRealId = false;
