@@ -146,17 +146,27 @@ TEST_F(Profiles, AProfileThatCouldNotBeReadIsReadAgainAtTheNextAsk) {
         PlayerProfileManager::GetPlayerProfile("Ann", [&](bool isReal, const PlayerProfileData& profile) {
             answers.emplace_back(isReal, profile.levelPlayer);
         });
-        game.Wait(1);
     };
     // The read is given up while the server stays away, and the game links again once it is back.
     Server().SetRunning(false);
+    Dialog::OpenPlayerProfileDialog("Ann", "Met", 0);
     ask();
     game.Wait(20);
+    EXPECT_EQ(game.TextOf("playerProfileDialog/nameText"), "Met");
+    Dialog::CloseAllCurrentDialogs();
     Server().SetRunning(true);
     game.Wait(5);
+
+    // A visit asks for the profile again too, and an ask meanwhile waits for the same read.
+    int visitedLevel = -1;
+    PlayerProfileManager::GetPlayerMap(
+        "Ann", [&](const PlayerProfileData& host, const PlayerMapData&) { visitedLevel = host.levelPlayer; });
     ask();
-    ask();
-    EXPECT_THAT(answers, ElementsAre(std::pair(false, 0), std::pair(true, 11), std::pair(true, 11)));
+    Dialog::OpenPlayerProfileDialog("Ann", "Met", 0);
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("playerProfileDialog/nameText"), "Annie");
+    EXPECT_EQ(visitedLevel, 11);
+    EXPECT_THAT(answers, ElementsAre(std::pair(false, 0), std::pair(true, 11)));
 }
 
 }  // namespace

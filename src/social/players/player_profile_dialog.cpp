@@ -33,11 +33,14 @@ void PlayerProfileDialog::OnCreate() {
 }
 
 void PlayerProfileDialog::ShowPlayerProfile(const std::string& id, const std::string& name, int avaId) {
-    if (std::exchange(PlayerProfileManager::Instance->currentPlayerId, id) == id) return;
+    // A player shown as they were met with may be read in full this time.
+    if (std::exchange(PlayerProfileManager::Instance->currentPlayerId, id) == id && isShowingReal) return;
+    isShowingReal = false;
     view->ShowBlank();
     visitBtn->SetActive(false);
     const auto show = [this, id, name, avaId](bool isReal, const PlayerProfileData& profile) {
         if (id != PlayerProfileManager::Instance->currentPlayerId) return;
+        isShowingReal = isReal;
         view->Show(isReal ? profile : PlayerProfileManager::DressPlaceholder(id, name, avaId));
         visitBtn->SetActive(true);
     };

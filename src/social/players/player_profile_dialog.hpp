@@ -18,6 +18,8 @@ protected:
 private:
     Handle<ProfileView> view;
     Handle<Button> visitBtn;
+    /// Whether the profile shown was read whole, rather than the name and avatar that the player was met with.
+    bool isShowingReal = false;
 };
 
 }  // namespace gw

@@ -56,18 +56,21 @@ void PlayerProfileManager::GetPlayerProfile(std::string id, OnProfile onDone) {
     Instance->StartTask(Instance->AnswerProfile(std::move(id), std::move(onDone)));
 }
 
+Task PlayerProfileManager::DownloadProfile(std::string id, ViewedPlayerData& entry) {
+    if (entry.profileDownload != Download::NotStarted && entry.profileDownload != Download::Failed) co_return;
+    entry.profileDownload = Download::Running;
+    std::optional<PlayerProfileData> profile;
+    bool answered = false;
+    co_await PlayerLookup::PullPlayerProfileData(id, profile, answered);
+    // Half a profile would show a real player with the level and avatar of nobody.
+    entry.isRealId = profile.has_value() && answered;
+    if (entry.isRealId) entry.profileData = *profile;
+    entry.profileDownload = answered ? Download::Done : Download::Failed;
+}
+
 Task PlayerProfileManager::AnswerProfile(std::string id, OnProfile onDone) {
     ViewedPlayerData& entry = EntryOf(id);
-    if (entry.profileDownload == Download::NotStarted || entry.profileDownload == Download::Failed) {
-        entry.profileDownload = Download::Running;
-        std::optional<PlayerProfileData> profile;
-        bool answered = false;
-        co_await PlayerLookup::PullPlayerProfileData(id, profile, answered);
-        // Half a profile would show a real player with the level and avatar of nobody.
-        entry.isRealId = profile.has_value() && answered;
-        if (entry.isRealId) entry.profileData = *profile;
-        entry.profileDownload = answered ? Download::Done : Download::Failed;
-    }
+    co_await DownloadProfile(id, entry);
     co_await Until([&entry] { return entry.profileDownload != Download::Running; });
     Call(onDone, entry.isRealId, entry.profileData);
 }
@@ -78,11 +81,16 @@ void PlayerProfileManager::GetPlayerMap(std::string id, OnMap onDone) {
 
 Task PlayerProfileManager::AnswerMap(std::string id, OnMap onDone) {
     ViewedPlayerData& entry = EntryOf(id);
+    // A profile that could not be read is asked again first, so that the city is not shown as nobody's.
+    co_await DownloadProfile(id, entry);
     co_await Until([&entry] { return entry.profileDownload != Download::Running; });
     if (entry.isRealId && (entry.mapDownload == Download::NotStarted || entry.mapDownload == Download::Failed)) {
         entry.mapDownload = Download::Running;
+        PlayerMapData map;
         bool answered = false;
-        co_await PlayerLookup::PullPlayerMapData(id, entry.mapData, answered);
+        co_await PlayerLookup::PullPlayerMapData(id, map, answered);
+        // A city read in part would show its buildings at the first level.
+        if (answered) entry.mapData = std::move(map);
         entry.mapDownload = answered ? Download::Done : Download::Failed;
     }
     co_await Until([&entry] { return entry.mapDownload != Download::Running; });

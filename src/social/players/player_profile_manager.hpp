@@ -51,6 +51,8 @@ private:
 
     ViewedPlayerData& EntryOf(const std::string& id);
     Task RebuildRecentList();
+    /// Reads the profile unless it has been read or is being read.
+    Task DownloadProfile(std::string id, ViewedPlayerData& entry);
     Task AnswerProfile(std::string id, OnProfile onDone);
     Task AnswerMap(std::string id, OnMap onDone);
 
