@@ -7,7 +7,8 @@
 
 namespace gw {
 
-/// Knows the recently active players, and downloads each player's profile and city at most once in a run.
+/// Knows the recently active players, and downloads each player's profile and city once in a run, or again at the
+/// next ask after a download that did not reach the server.
 ///
 /// An answer comes at once if it is known. It can come after its asker has gone, so wrap the callback in `Guard`.
 class PlayerProfileManager : public Singleton<PlayerProfileManager> {
@@ -32,7 +33,8 @@ public:
     static bool IsViewed(const std::string& id) { return Instance->listViewedPlayerData.contains(id); }
     /// A player who is not real is named after their id.
     static void GetPlayerProfile(std::string id, OnProfile onDone);
-    /// The city of a player who is not real, or whose profile was never asked for, is a fresh one.
+    /// Reads the profile first if it has not been read. The city of a player who is not real is a fresh one, as is one
+    /// that could not be read.
     static void GetPlayerMap(std::string id, OnMap onDone);
     /// Gives a player who has proved not to be real the name and avatar that they were met with.
     static const PlayerProfileData& DressPlaceholder(const std::string& id, const std::string& name, int avaId);
