@@ -169,5 +169,26 @@ TEST_F(Profiles, AProfileThatCouldNotBeReadIsReadAgainAtTheNextAsk) {
     EXPECT_THAT(answers, ElementsAre(std::pair(false, 0), std::pair(true, 11)));
 }
 
+TEST_F(Profiles, AProfileWhoseLinkWasLostAfterTheNameIsNotKeptAsWhole) {
+    Driver& game = StartAtHome();
+    Server().Set("Users/Ann", R"({"userName": "Annie", "userAssetData": {"level": 11, "avaId": 5}})");
+    std::vector<std::pair<bool, int>> answers;
+    const auto ask = [&] {
+        PlayerProfileManager::GetPlayerProfile("Ann", [&](bool isReal, const PlayerProfileData& profile) {
+            answers.emplace_back(isReal, profile.levelPlayer);
+        });
+    };
+    ask();
+    // Answered just after the name, this read takes the server away before the level and avatar are asked for.
+    Online().database.Read("Users/Ann/userName",
+                           [](online::Status, const online::Snapshot&) { Server().SetRunning(false); });
+    game.Wait(20);
+    Server().SetRunning(true);
+    game.Wait(5);
+    ask();
+    game.Wait(1);
+    EXPECT_THAT(answers, ElementsAre(std::pair(false, 0), std::pair(true, 11)));
+}
+
 }  // namespace
 }  // namespace gw
