@@ -1,11 +1,17 @@
+#include <nlohmann/json.hpp>
+
 #include "backend/account_test.hpp"
+#include "backend/cloud/service_call.hpp"
 #include "core/app/game_controller.hpp"
 #include "economy/cards/get_card_panel.hpp"
 #include "missions/mission_data_manager.hpp"
 #include "missions/records/record_manager.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/canvas/input_field.hpp"
+#include "platform/engine/scene/scene_tree.hpp"
 #include "social/players/change_user_name_dialog.hpp"
+#include "social/players/player_lookup.hpp"
+#include "social/players/player_profile_dialog.hpp"
 #include "social/players/player_profile_manager.hpp"
 #include "social/players/user_name.hpp"
 #include "ui/dialogs/dialog.hpp"
@@ -67,8 +73,8 @@ TEST_F(Profiles, TheNeighboursOfANewServerHaveNamesAndCitiesOfTheirLevel) {
         PlayerProfileManager::GetPlayerProfile(id, [&, id](bool isReal, const PlayerProfileData& profile) {
             EXPECT_TRUE(isReal) << id;
             EXPECT_THAT(profile.playerName, Not(testing::StartsWith(id.substr(0, 4)))) << id;
-            PlayerProfileManager::GetPlayerMap(id, [&](const PlayerProfileData& shown, const PlayerMapData& map) {
-                factoriesByLevel[shown.levelPlayer] = map.factoryTiers.size();
+            PlayerProfileManager::GetPlayerMap(id, [&](const PlayerProfileData& shown, const PlayerMapData* map) {
+                factoriesByLevel[shown.levelPlayer] = map ? map->factoryTiers.size() : 0;
             });
         });
     }
@@ -159,8 +165,9 @@ TEST_F(Profiles, AProfileThatCouldNotBeReadIsReadAgainAtTheNextAsk) {
 
     // A visit asks for the profile again too, and an ask meanwhile waits for the same read.
     int visitedLevel = -1;
-    PlayerProfileManager::GetPlayerMap(
-        "Ann", [&](const PlayerProfileData& host, const PlayerMapData&) { visitedLevel = host.levelPlayer; });
+    PlayerProfileManager::GetPlayerMap("Ann", [&](const PlayerProfileData& host, const PlayerMapData* city) {
+        visitedLevel = city ? host.levelPlayer : -1;
+    });
     ask();
     Dialog::OpenPlayerProfileDialog("Ann", "Met", 0);
     game.Wait(1);
@@ -188,6 +195,63 @@ TEST_F(Profiles, AProfileWhoseLinkWasLostAfterTheNameIsNotKeptAsWhole) {
     ask();
     game.Wait(1);
     EXPECT_THAT(answers, ElementsAre(std::pair(false, 0), std::pair(true, 11)));
+}
+
+TEST_F(Profiles, ACityIsMadeOnlyOfEveryReadOfIt) {
+    StartAtHome();
+    const auto answer = [](const char* json) {
+        return Answer{online::Status::Ok, online::Snapshot(nlohmann::json::parse(json))};
+    };
+    const Answer factories = answer(R"([{"tier": 3}, {"tier": 1}])");
+    const Answer buildings = answer("[0, 2, 0, 0, 0, 4]");
+    const Answer houses = answer(R"({"turbine": {"upgradeNumber": 5}})");
+    const std::optional<PlayerMapData> city = PlayerLookup::CityFrom(factories, buildings, houses);
+    ASSERT_TRUE(city);
+    EXPECT_THAT(city->factoryTiers, ElementsAre(3, 1));
+    EXPECT_THAT(city->buildingUpgradeNumber, ElementsAre(0, 2, 0, 0, 0, 4));
+    EXPECT_THAT(city->resourceHouseUpgradeNumber, ElementsAre(0, 5, 0, 0, 0, 0));
+
+    // The link lost before one of the three answers: the others alone would show that part at the first level.
+    const Answer lost;
+    EXPECT_FALSE(PlayerLookup::CityFrom(lost, buildings, houses));
+    EXPECT_FALSE(PlayerLookup::CityFrom(factories, lost, houses));
+    EXPECT_FALSE(PlayerLookup::CityFrom(factories, buildings, lost));
+}
+
+TEST_F(Profiles, AVisitToACityThatCouldNotBeReadSaysSoAndStaysWhereItWas) {
+    Driver& game = StartAtHome();
+    // Ann's profile cannot be read either; Bob's dialog shows his before the server goes away.
+    for (const auto& [id, name] : {std::pair("Ann", "Annie"), std::pair("Bob", "Bobby")}) {
+        SCOPED_TRACE(id);
+        const bool isProfileShown = name == std::string_view("Bobby");
+        Server().Set(
+            fmt::format("Users/{}", id),
+            fmt::format(R"({{"userName": "{}", "buildingData": {{"upgradeNumber": [0, 2, 0, 0, 0, 0]}}}})", name));
+        Server().SetRunning(isProfileShown);
+        Dialog::OpenPlayerProfileDialog(id, "Met", 0);
+        game.UntilVisible("visitBtn");
+        EXPECT_EQ(game.TextOf("playerProfileDialog/nameText"), isProfileShown ? name : "Met");
+        Server().SetRunning(true);
+        game.Wait(5);
+        // The link is lost before the visit's reads leave.
+        PlayerProfileDialog::Instance->Find<Button>("visitBtn")->Click();
+        Server().SetRunning(false);
+        game.UntilVisible("flashText");
+        EXPECT_EQ(game.TextOf("flashText"), "The server cannot be reached. Please try again.");
+        EXPECT_EQ(SceneTree::CurrentName(), "MainMenu");
+        EXPECT_TRUE(game.IsVisible("visitBtn"));
+
+        Server().SetRunning(true);
+        game.Wait(5);
+        game.Tap("visitBtn");
+        game.UntilScene("OtherUserMap");
+        game.UntilVisible("host");
+        EXPECT_EQ(game.TextOf("host/nameText"), name);
+        EXPECT_EQ(game.TextOf("TechCenter/name"), "Tech Center (Lv.3)");
+        game.Tap("homeBtn");
+        game.UntilScene("MainMenu");
+        game.UntilGone("flashText");
+    }
 }
 
 }  // namespace

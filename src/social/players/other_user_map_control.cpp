@@ -15,6 +15,7 @@
 #include "social/players/player_profile_manager.hpp"
 #include "ui/city_map/city_map.hpp"
 #include "ui/city_map/city_plan.hpp"
+#include "ui/notices/notice_text.hpp"
 
 namespace gw {
 namespace {
@@ -33,7 +34,14 @@ void OtherUserMapControl::OnCreate() {
 }
 
 void OtherUserMapControl::OnStart() {
-    const auto dress = [this](const auto& profile, const auto& map) { OnMapDataReady(profile, map); };
+    const auto dress = [this](const PlayerProfileData& profile, const PlayerMapData* city) {
+        // A made-up city must not pass for the player's.
+        if (!city) {
+            NoticeText::ShowFlashText("login", "unreachable");
+            return LoadSceneManager::LoadScene(LoadSceneManager::LastScene);
+        }
+        OnMapDataReady(profile, *city);
+    };
     PlayerProfileManager::GetPlayerMap(PlayerProfileManager::Instance->currentPlayerId, Guard(dress));
 }
 

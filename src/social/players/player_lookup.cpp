@@ -92,14 +92,18 @@ Task PullPlayerProfileData(std::string id, std::optional<PlayerProfileData>& pro
     }
 }
 
-Task PullPlayerMapData(std::string id, PlayerMapData& map, bool& answered) {
+Task PullPlayerMapData(std::string id, std::optional<PlayerMapData>& map) {
     const ServiceCall factoriesCall = ReadPlayerNode(id, "goldMineData/listGoldFactory");
     const ServiceCall buildingsCall = ReadPlayerNode(id, "buildingData/upgradeNumber");
     const Answer houses = co_await ReadPlayerNode(id, "resourcesData");
     const Answer factories = co_await factoriesCall;
     const Answer buildings = co_await buildingsCall;
-    answered = houses.IsOk() && factories.IsOk() && buildings.IsOk();
+    map = CityFrom(factories, buildings, houses);
+}
 
+std::optional<PlayerMapData> CityFrom(const Answer& factories, const Answer& buildings, const Answer& houses) {
+    if (!factories.IsOk() || !buildings.IsOk() || !houses.IsOk()) return std::nullopt;
+    PlayerMapData map;
     if (factories.value.Exists()) map.factoryTiers = FactoryTiers(factories.value);
     for (std::size_t i = 0; i < map.buildingUpgradeNumber.size(); ++i) {
         map.buildingUpgradeNumber[i] = Level(buildings.value.Child(i));
@@ -107,6 +111,7 @@ Task PullPlayerMapData(std::string id, PlayerMapData& map, bool& answered) {
     for (std::size_t i = 0; i < houseNodes.size(); ++i) {
         map.resourceHouseUpgradeNumber[i] = Level(houses.value.Child(houseNodes[i]).Child("upgradeNumber"));
     }
+    return map;
 }
 
 Task CheckUniqueName(std::string name, bool& isUnique) {

@@ -6,6 +6,10 @@
 #include "platform/engine/time/task.hpp"
 #include "social/players/player_data.hpp"
 
+namespace gw {
+struct Answer;
+}
+
 /// Reads what other players have stored, trusting none of it. Each step ends, and leaves alone what it could not read.
 namespace gw::PlayerLookup {
 
@@ -18,7 +22,10 @@ void PushIdUserToRecentList(int slot);
 /// Stays empty unless a player with a name exists under the id. `answered` tells whether every read reached the
 /// server: what one that did not reach it stands for is not known.
 Task PullPlayerProfileData(std::string id, std::optional<PlayerProfileData>& profile, bool& answered);
-Task PullPlayerMapData(std::string id, PlayerMapData& map, bool& answered);
+/// Stays empty unless every read reached the server: half a city would show the rest at the first level.
+Task PullPlayerMapData(std::string id, std::optional<PlayerMapData>& map);
+/// The city that three answers make up, if all of them came.
+std::optional<PlayerMapData> CityFrom(const Answer& factories, const Answer& buildings, const Answer& houses);
 /// A name about which the server cannot be asked counts as taken.
 Task CheckUniqueName(std::string name, bool& isUnique);
 

@@ -6,17 +6,9 @@
 #include "social/players/player_profile_manager.hpp"
 #include "social/players/profile_view.hpp"
 #include "ui/dialogs/dialog.hpp"
+#include "ui/notices/notice_text.hpp"
 
 namespace gw {
-namespace {
-
-void Visit() {
-    MusicManager::PlaySound("sfx_pave");
-    Dialog::CloseAllCurrentDialogs();
-    LoadSceneManager::LoadScene(SceneName::OtherUserMap);
-}
-
-}  // namespace
 
 void Dialog::OpenPlayerProfileDialog(const std::string& playerId, const std::string& playerName, int avaId,
                                      Action onSetup, Action onClose) {
@@ -29,7 +21,7 @@ void PlayerProfileDialog::OnCreate() {
     DialogBase::OnCreate();
     view = Find<ProfileView>("profile");
     visitBtn = Find<Button>("visitBtn");
-    visitBtn->SetOnClick(this, Visit);
+    visitBtn->SetOnClick(this, [this] { Visit(); });
 }
 
 void PlayerProfileDialog::ShowPlayerProfile(const std::string& id, const std::string& name, int avaId) {
@@ -45,6 +37,21 @@ void PlayerProfileDialog::ShowPlayerProfile(const std::string& id, const std::st
         visitBtn->SetActive(true);
     };
     PlayerProfileManager::GetPlayerProfile(id, Guard(show));
+}
+
+void PlayerProfileDialog::Visit() {
+    if (isReadingCity) return;
+    MusicManager::PlaySound("sfx_pave");
+    isReadingCity = true;
+    const std::string id = PlayerProfileManager::Instance->currentPlayerId;
+    const auto go = [this, id](const PlayerProfileData&, const PlayerMapData* city) {
+        isReadingCity = false;
+        if (id != PlayerProfileManager::Instance->currentPlayerId || !IsShown()) return;
+        if (!city) return NoticeText::ShowFlashText("login", "unreachable");
+        Dialog::CloseAllCurrentDialogs();
+        LoadSceneManager::LoadScene(SceneName::OtherUserMap);
+    };
+    PlayerProfileManager::GetPlayerMap(id, Guard(go));
 }
 
 }  // namespace gw

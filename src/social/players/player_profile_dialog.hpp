@@ -16,10 +16,15 @@ protected:
     void OnCreate() override;
 
 private:
+    /// The city is read before leaving, so that a visit that cannot be made leaves the player here.
+    void Visit();
+
     Handle<ProfileView> view;
     Handle<Button> visitBtn;
     /// Whether the profile shown was read whole, rather than the name and avatar that the player was met with.
     bool isShowingReal = false;
+    /// Further taps wait for the city being read.
+    bool isReadingCity = false;
 };
 
 }  // namespace gw

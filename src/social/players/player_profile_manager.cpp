@@ -86,15 +86,15 @@ Task PlayerProfileManager::AnswerMap(std::string id, OnMap onDone) {
     co_await Until([&entry] { return entry.profileDownload != Download::Running; });
     if (entry.isRealId && (entry.mapDownload == Download::NotStarted || entry.mapDownload == Download::Failed)) {
         entry.mapDownload = Download::Running;
-        PlayerMapData map;
-        bool answered = false;
-        co_await PlayerLookup::PullPlayerMapData(id, map, answered);
-        // A city read in part would show its buildings at the first level.
-        if (answered) entry.mapData = std::move(map);
-        entry.mapDownload = answered ? Download::Done : Download::Failed;
+        std::optional<PlayerMapData> map;
+        co_await PlayerLookup::PullPlayerMapData(id, map);
+        if (map) entry.mapData = std::move(*map);
+        entry.mapDownload = map ? Download::Done : Download::Failed;
     }
     co_await Until([&entry] { return entry.mapDownload != Download::Running; });
-    Call(onDone, entry.profileData, entry.mapData);
+    const bool isKnown =
+        entry.profileDownload == Download::Done && (!entry.isRealId || entry.mapDownload == Download::Done);
+    Call(onDone, entry.profileData, isKnown ? &entry.mapData : nullptr);
 }
 
 const PlayerProfileData& PlayerProfileManager::DressPlaceholder(const std::string& id, const std::string& name,

@@ -14,7 +14,8 @@ namespace gw {
 class PlayerProfileManager : public Singleton<PlayerProfileManager> {
 public:
     using OnProfile = std::function<void(bool isReal, const PlayerProfileData&)>;
-    using OnMap = std::function<void(const PlayerProfileData&, const PlayerMapData&)>;
+    /// The city is null when it, or the profile before it, could not be read: no city is known to be the player's.
+    using OnMap = std::function<void(const PlayerProfileData&, const PlayerMapData* city)>;
 
     /// Made-up players bring a shorter list up to this.
     static constexpr std::size_t minRecentCount = 299;
@@ -33,8 +34,7 @@ public:
     static bool IsViewed(const std::string& id) { return Instance->listViewedPlayerData.contains(id); }
     /// A player who is not real is named after their id.
     static void GetPlayerProfile(std::string id, OnProfile onDone);
-    /// Reads the profile first if it has not been read. The city of a player who is not real is a fresh one, as is one
-    /// that could not be read.
+    /// Reads the profile first if it has not been read. The city of a player who is not real is a fresh one.
     static void GetPlayerMap(std::string id, OnMap onDone);
     /// Gives a player who has proved not to be real the name and avatar that they were met with.
     static const PlayerProfileData& DressPlaceholder(const std::string& id, const std::string& name, int avaId);
