@@ -236,13 +236,12 @@ TEST_F(Profiles, AVisitToACityThatCouldNotBeReadSaysSoAndStaysWhereItWas) {
         // The link is lost before the visit's reads leave.
         PlayerProfileDialog::Instance->Find<Button>("visitBtn")->Click();
         Server().SetRunning(false);
+        game.Wait(2);
+        Server().SetRunning(true);
         game.UntilVisible("flashText");
         EXPECT_EQ(game.TextOf("flashText"), "The server cannot be reached. Please try again.");
         EXPECT_EQ(SceneTree::CurrentName(), "MainMenu");
         EXPECT_TRUE(game.IsVisible("visitBtn"));
-
-        Server().SetRunning(true);
-        game.Wait(5);
         game.Tap("visitBtn");
         game.UntilScene("OtherUserMap");
         game.UntilVisible("host");

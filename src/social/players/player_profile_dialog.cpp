@@ -1,5 +1,6 @@
 #include "social/players/player_profile_dialog.hpp"
 
+#include "core/app/internet_checker.hpp"
 #include "core/media/music_manager.hpp"
 #include "core/scenes/load_scene_manager.hpp"
 #include "platform/engine/canvas/button.hpp"
@@ -47,11 +48,21 @@ void PlayerProfileDialog::Visit() {
     const auto go = [this, id](const PlayerProfileData&, const PlayerMapData* city) {
         isReadingCity = false;
         if (id != PlayerProfileManager::Instance->currentPlayerId || !IsShown()) return;
-        if (!city) return NoticeText::ShowFlashText("login", "unreachable");
+        if (!city) {
+            StartTask(SayCityUnread(id));
+            return;
+        }
         Dialog::CloseAllCurrentDialogs();
         LoadSceneManager::LoadScene(SceneName::OtherUserMap);
     };
     PlayerProfileManager::GetPlayerMap(id, Guard(go));
+}
+
+Task PlayerProfileDialog::SayCityUnread(std::string id) {
+    co_await Until([] { return InternetChecker::isAvailableNw; });
+    if (id == PlayerProfileManager::Instance->currentPlayerId && IsShown()) {
+        NoticeText::ShowFlashText("login", "unreachable");
+    }
 }
 
 }  // namespace gw

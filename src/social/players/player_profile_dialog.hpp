@@ -18,6 +18,8 @@ protected:
 private:
     /// The city is read before leaving, so that a visit that cannot be made leaves the player here.
     void Visit();
+    /// Once the game is online again: while it is not, the game is covered, and a lost link is what failed most reads.
+    Task SayCityUnread(std::string id);
 
     Handle<ProfileView> view;
     Handle<Button> visitBtn;
