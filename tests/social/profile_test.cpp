@@ -41,6 +41,20 @@ protected:
         ChangeUserNameDialog::Instance->Find<InputField>("nameInput")->SetText(name);
         ChangeUserNameDialog::Instance->Find<Button>(button)->Click();
     }
+
+    /// A real player whose stored level, 11, is shown as 12.
+    static void StoreAnn() {
+        Server().Set("Users/Ann", R"({"userName": "Annie", "userAssetData": {"level": 11, "avaId": 5}})");
+    }
+
+    void AskForAnn() {
+        PlayerProfileManager::GetPlayerProfile("Ann", [this](bool isReal, const PlayerProfileData& profile) {
+            annAnswers.emplace_back(isReal, profile.levelPlayer);
+        });
+    }
+
+    /// Each answer to `AskForAnn`: whether she proved real, and her level.
+    std::vector<std::pair<bool, int>> annAnswers;
 };
 
 TEST_F(Profiles, TheRecentListIsFilledUpAndEnteredOnlyOnce) {
@@ -146,17 +160,11 @@ TEST_F(Profiles, TwoRisesOfARecordAreOneReward) {
 
 TEST_F(Profiles, AProfileThatCouldNotBeReadIsReadAgainAtTheNextAsk) {
     Driver& game = StartAtHome();
-    Server().Set("Users/Ann", R"({"userName": "Annie", "userAssetData": {"level": 11, "avaId": 5}})");
-    std::vector<std::pair<bool, int>> answers;
-    const auto ask = [&] {
-        PlayerProfileManager::GetPlayerProfile("Ann", [&](bool isReal, const PlayerProfileData& profile) {
-            answers.emplace_back(isReal, profile.levelPlayer);
-        });
-    };
+    StoreAnn();
     // The read is given up while the server stays away, and the game links again once it is back.
     Server().SetRunning(false);
     Dialog::OpenPlayerProfileDialog("Ann", "Met", 0);
-    ask();
+    AskForAnn();
     game.Wait(20);
     EXPECT_EQ(game.TextOf("playerProfileDialog/nameText"), "Met");
     Dialog::CloseAllCurrentDialogs();
@@ -168,33 +176,27 @@ TEST_F(Profiles, AProfileThatCouldNotBeReadIsReadAgainAtTheNextAsk) {
     PlayerProfileManager::GetPlayerMap("Ann", [&](const PlayerProfileData& host, const PlayerMapData* city) {
         visitedLevel = city ? host.levelPlayer : -1;
     });
-    ask();
+    AskForAnn();
     Dialog::OpenPlayerProfileDialog("Ann", "Met", 0);
     game.Wait(1);
     EXPECT_EQ(game.TextOf("playerProfileDialog/nameText"), "Annie");
     EXPECT_EQ(visitedLevel, 11);
-    EXPECT_THAT(answers, ElementsAre(std::pair(false, 0), std::pair(true, 11)));
+    EXPECT_THAT(annAnswers, ElementsAre(std::pair(false, 0), std::pair(true, 11)));
 }
 
 TEST_F(Profiles, AProfileWhoseLinkWasLostAfterTheNameIsNotKeptAsWhole) {
     Driver& game = StartAtHome();
-    Server().Set("Users/Ann", R"({"userName": "Annie", "userAssetData": {"level": 11, "avaId": 5}})");
-    std::vector<std::pair<bool, int>> answers;
-    const auto ask = [&] {
-        PlayerProfileManager::GetPlayerProfile("Ann", [&](bool isReal, const PlayerProfileData& profile) {
-            answers.emplace_back(isReal, profile.levelPlayer);
-        });
-    };
-    ask();
+    StoreAnn();
+    AskForAnn();
     // Answered just after the name, this read takes the server away before the level and avatar are asked for.
     Online().database.Read("Users/Ann/userName",
                            [](online::Status, const online::Snapshot&) { Server().SetRunning(false); });
     game.Wait(20);
     Server().SetRunning(true);
     game.Wait(5);
-    ask();
+    AskForAnn();
     game.Wait(1);
-    EXPECT_THAT(answers, ElementsAre(std::pair(false, 0), std::pair(true, 11)));
+    EXPECT_THAT(annAnswers, ElementsAre(std::pair(false, 0), std::pair(true, 11)));
 }
 
 TEST_F(Profiles, ACityIsMadeOnlyOfEveryReadOfIt) {
@@ -220,7 +222,7 @@ TEST_F(Profiles, ACityIsMadeOnlyOfEveryReadOfIt) {
 
 TEST_F(Profiles, AVisitToACityThatCouldNotBeReadSaysSoAndStaysWhereItWas) {
     Driver& game = StartAtHome();
-    // Ann's profile cannot be read either; Bob's dialog shows his before the server goes away.
+    // Ann's profile was not read as her dialog opened, so her visit reads it first; Bob's dialog shows his.
     for (const auto& [id, name] : {std::pair("Ann", "Annie"), std::pair("Bob", "Bobby")}) {
         SCOPED_TRACE(id);
         const bool isProfileShown = name == std::string_view("Bobby");
