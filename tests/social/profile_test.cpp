@@ -3,6 +3,7 @@
 #include "backend/account_test.hpp"
 #include "backend/cloud/service_call.hpp"
 #include "core/app/game_controller.hpp"
+#include "core/scenes/load_scene_manager.hpp"
 #include "economy/cards/get_card_panel.hpp"
 #include "missions/mission_data_manager.hpp"
 #include "missions/records/record_manager.hpp"
@@ -253,6 +254,18 @@ TEST_F(Profiles, AVisitToACityThatCouldNotBeReadSaysSoAndStaysWhereItWas) {
         game.UntilScene("MainMenu");
         game.UntilGone("flashText");
     }
+}
+
+TEST_F(Profiles, AVisitedCityThatCannotBeReadIsLeftForWhereTheVisitBegan) {
+    Driver& game = StartAtHome();
+    StoreAnn();
+    PlayerProfileManager::Instance->currentPlayerId = "Ann";
+    LoadSceneManager::LoadScene(SceneName::OtherUserMap);
+    Server().SetRunning(false);
+    game.Wait(2);
+    Server().SetRunning(true);
+    game.UntilScene("MainMenu");
+    EXPECT_FALSE(game.IsVisible("host"));
 }
 
 }  // namespace

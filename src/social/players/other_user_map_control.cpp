@@ -15,7 +15,6 @@
 #include "social/players/player_profile_manager.hpp"
 #include "ui/city_map/city_map.hpp"
 #include "ui/city_map/city_plan.hpp"
-#include "ui/notices/notice_text.hpp"
 
 namespace gw {
 namespace {
@@ -35,11 +34,9 @@ void OtherUserMapControl::OnCreate() {
 
 void OtherUserMapControl::OnStart() {
     const auto dress = [this](const PlayerProfileData& profile, const PlayerMapData* city) {
-        // A made-up city must not pass for the player's.
-        if (!city) {
-            NoticeText::ShowFlashText("login", "unreachable");
-            return LoadSceneManager::LoadScene(LoadSceneManager::LastScene);
-        }
+        // A made-up city must not pass for the player's. The profile dialog says why: it reads the city before
+        // leaving, so this is only a guard.
+        if (!city) return LoadSceneManager::LoadScene(LoadSceneManager::LastScene);
         OnMapDataReady(profile, *city);
     };
     PlayerProfileManager::GetPlayerMap(PlayerProfileManager::Instance->currentPlayerId, Guard(dress));
