@@ -34,8 +34,8 @@ void OtherUserMapControl::OnCreate() {
 
 void OtherUserMapControl::OnStart() {
     const auto dress = [this](const PlayerProfileData& profile, const PlayerMapData* city) {
-        // A made-up city must not pass for the player's. The profile dialog says why: it reads the city before
-        // leaving, so this is only a guard.
+        // A made-up city must not pass for the player's. The profile dialog reads the city before it leaves, and says
+        // when it cannot, so this is only a guard.
         if (!city) return LoadSceneManager::LoadScene(LoadSceneManager::LastScene);
         OnMapDataReady(profile, *city);
     };

@@ -18,14 +18,14 @@ protected:
 private:
     /// The city is read before leaving, so that a visit that cannot be made leaves the player here.
     void Visit();
-    /// Once the game is online again: while it is not, the game is covered, and a lost link is what failed most reads.
+    /// Says so once the game is online again: a cover hides the game while it is not, and a lost link fails most reads.
     Task SayCityUnread(std::string id);
 
     Handle<ProfileView> view;
     Handle<Button> visitBtn;
     /// Whether the profile shown was read whole, rather than the name and avatar that the player was met with.
     bool isShowingReal = false;
-    /// Further taps wait for the city being read.
+    /// Taps do nothing while the city is being read.
     bool isReadingCity = false;
 };
 
