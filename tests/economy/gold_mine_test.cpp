@@ -1,9 +1,14 @@
 #include "backend/wallet/user_asset_manager.hpp"
 #include "core/save/local_data.hpp"
+#include "economy/boosts/tech_data_manager.hpp"
+#include "economy/boosts/tech_manager.hpp"
+#include "economy/buildings/construction_manager.hpp"
 #include "economy/gold_mine/gold_factory_control.hpp"
 #include "economy/gold_mine/gold_factory_data_manager.hpp"
 #include "economy/gold_mine/gold_mine_control.hpp"
 #include "economy/gold_mine/gold_mine_upgrade_display.hpp"
+#include "economy/resources/resource_houses.hpp"
+#include "economy/resources/resources_data_manager.hpp"
 #include "platform/engine/canvas/button.hpp"
 #include "platform/engine/render/camera.hpp"
 #include "platform/engine/world/touch_camera.hpp"
@@ -30,6 +35,16 @@ protected:
     }
 
     static GoldMineData& Mine() { return *GoldFactoryDataManager::Instance->data; }
+
+    /// How far the first factory's cycle goes in the next step, in one that does not end a cycle.
+    float NextStepOfCycle() {
+        const FactoryProduction& production = GoldMineControl::GetFactory(0)->Production();
+        for (;;) {
+            const float before = production.CycleFill();
+            driver->RunFrames();
+            if (production.CycleFill() > before) return production.CycleFill() - before;
+        }
+    }
 };
 
 TEST_F(GoldMineTest, ATierUpgradeIsKeptAndFinishedThoughItsSpotlightIsTappedAway) {
@@ -111,6 +126,28 @@ TEST_F(GoldMineTest, ThePanelCannotTurnToAFactoryUntilItIsBuilt) {
     EXPECT_FALSE(game.IsVisible("nextFactoryBtn"));
     game.Tap("nextFactoryBtn");
     EXPECT_THAT(game.TextOf("goldMinePanel/title"), HasSubstr("2/2"));
+}
+
+TEST_F(GoldMineTest, ASpeedUpTakesEffectFromTheStepAfterItStartsOrEnds) {
+    Driver& game = StartWith(1, [](LocalData& record) { record.resourcesData->garage->currentValue = 1000; });
+    game.Wait(1);
+    const float garageOnly = NextStepOfCycle();
+
+    const auto stored = std::make_shared<TechCardStore>(
+        TechCardStore{false, {{LevelCard::RARE, 50}, 100, CardTechType::decreaseFactoryTime}});
+    TechDataManager::Instance->data->listCardBuffStore.push_back(stored);
+    ASSERT_TRUE(TechManager::UseCard(stored));
+    EXPECT_GT(NextStepOfCycle(), garageOnly * 1.2f) << "a card that starts";
+    TechManager::StopCard(TechDataManager::Instance->data->listCurrentTech.back());
+    EXPECT_FLOAT_EQ(NextStepOfCycle(), garageOnly) << "a card that ends";
+
+    bool emptied = false;
+    const ResourceHouseManagerBase* garage = ConstructionManager::GetHouse(ResourceHouseType::Garage);
+    EnergyHouseMainMapManager::OnEffectResourceChange.Subscribe(garage, [&](ResourceType, bool on) { emptied = !on; });
+    ResourcesDataManager::Instance->data->garage->currentValue = Number();
+    game.Until([&] { return emptied; }, "the garage's stock to run out");
+    EXPECT_LT(NextStepOfCycle(), garageOnly) << "a house whose effect goes off";
+    EnergyHouseMainMapManager::OnEffectResourceChange.Unsubscribe(garage);
 }
 
 TEST_F(GoldMineTest, AutoCollectResumesOnArrivalAndRunsOut) {

@@ -48,6 +48,8 @@ TEST_F(MapLabelAtTheEdge, ShowsNothingWhileItRestsAndIsKeptWithinTheEdgeInTheFra
         {"a moved camera", [&] { eye->SetPositionX(-0.05f); }},
         {"a zoomed camera", [&] { eye->Get<Camera>()->size = 4.2f; }},
         {"a moved site", [&] { site->SetPositionX(-2.3f); }},
+        {"a scaled parent", [&] { label->Parent()->SetScale(Vec2{0.0021f}); }},
+        {"a moved label", [&] { label->SetPositionY(50); }},
     };
     for (const auto& [what, move] : moves) {
         move();

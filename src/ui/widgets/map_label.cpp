@@ -39,6 +39,19 @@ Rect ScreenRect(const Object& object) {
 
 }  // namespace
 
+ScreenStanding ScreenStanding::Now() {
+    return {Object::ChangeSpan(), Object::ShapeRevision(), Camera::WorldToScreen()};
+}
+
+bool ScreenStanding::Holds(const Object& object) const {
+    if (shape != Object::ShapeRevision() || camera != Camera::WorldToScreen()) return false;
+    // A change in the span in which it was taken may have come after it.
+    for (const Object* at = &object; at; at = at->Parent()) {
+        if (at->LookChangedIn() >= span) return false;
+    }
+    return true;
+}
+
 const std::vector<Rect>& HudShelter::Areas() {
     static std::vector<Rect> areas;
     static std::int64_t measuredInFrame = -1;
@@ -71,7 +84,9 @@ MapLabel::Footing MapLabel::FootingNow() const {
 }
 
 bool MapLabel::KeepWithinEdges() {
+    if (footing && footingStanding.Holds(*GetObject())) return isOnScreen;
     const Footing now = FootingNow();
+    footingStanding = ScreenStanding::Now();
     if (std::exchange(footing, now) == now) return isOnScreen;
     isOnScreen = PlaceWithinEdges();
     return isOnScreen;
@@ -110,9 +125,7 @@ Rect MapBubble::ScreenArea() const {
     const Object& object = *GetObject();
     // What is hidden is not seen to change.
     if (!object.IsActive()) return ScreenRect(object);
-    const Affine camera = Camera::WorldToScreen();
-    if (knownArea && knownArea->revision == Object::Revision() && knownArea->camera == camera) return knownArea->rect;
-    knownArea = {Object::Revision(), camera, ScreenRect(object)};
+    if (!knownArea || !knownArea->standing.Holds(object)) knownArea = {ScreenStanding::Now(), ScreenRect(object)};
     return knownArea->rect;
 }
 
@@ -123,7 +136,7 @@ bool MapBubble::IsUnderHud() const {
 
 bool MapBubble::IsUnderBubble() const {
     const Object& own = *GetObject();
-    const Rect rect = ScreenRect(own);
+    const Rect rect = ScreenArea();
     const Object* screen = ScreenOf(own);
     return std::ranges::any_of(Bubbles(), [&](const Handle<MapBubble>& bubble) {
         if (!bubble || bubble->isHidden) return false;

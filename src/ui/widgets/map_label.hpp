@@ -18,6 +18,17 @@ protected:
     void OnDisable() override;
 };
 
+/// When a measure of an object's place on the screen was taken. It holds while the camera and the tree's shape stay
+/// the same, and neither the object nor any of its ancestors has changed since the span in which it was taken began.
+struct ScreenStanding {
+    std::uint64_t span = 0;
+    std::uint64_t shape = 0;
+    Affine camera;
+
+    static ScreenStanding Now();
+    bool Holds(const Object& object) const;
+};
+
 /// A bubble on the map, such as a factory's products or a building's notice. It hides whole, and takes no tap, while
 /// any of it passes under a shelter of the heads-up display: what shows there, and what a tap there reaches, is the
 /// HUD.
@@ -41,10 +52,9 @@ private:
     bool isHidden = false;
     /// Its own `takesInput` from before it hid.
     bool tookInput = true;
-    /// The last `ScreenArea`, which stands while nothing shown and the camera stay the same.
+    /// The last `ScreenArea`, and when it was measured.
     struct KnownArea {
-        std::uint64_t revision = 0;
-        Affine camera;
+        ScreenStanding standing;
         Rect rect;
     };
     mutable std::optional<KnownArea> knownArea;
@@ -74,15 +84,17 @@ private:
     };
 
     /// False, leaving it where it stands, when the middle of what it names is off the screen. Works the nudge out again
-    /// only when its footing has changed, so that a still frame is stamped with no change.
+    /// only when its footing has changed, so that a still frame is stamped with no change, and looks at the footing
+    /// only when the label or an ancestor has changed, or the camera.
     bool KeepWithinEdges();
     /// Its footing as it stands in this frame.
     Footing FootingNow() const;
     /// What `KeepWithinEdges` does when the footing has changed.
     bool PlaceWithinEdges();
 
-    /// What the nudge was last worked out from, and what it found.
+    /// What the nudge was last worked out from, when, and what it found.
     std::optional<Footing> footing;
+    ScreenStanding footingStanding;
     bool isOnScreen = false;
 };
 

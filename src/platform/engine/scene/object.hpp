@@ -124,6 +124,9 @@ public:
     static std::uint64_t ChangeSpan() { return changeSpan; }
     /// The last span in which it, or anything shown below it, changed what it shows, or the tree's shape there.
     std::uint64_t ChangedIn() const { return changedIn; }
+    /// The last span in which it or one of its components changed what it draws itself, its place among them, or it
+    /// was shown: what is drawn below it changes only with a change stamped here or on one of their own.
+    std::uint64_t LookChangedIn() const { return lookChangedIn; }
 
     /// The component that knows the size of its content, if any.
     Sizer* GetSizer() const { return sizer; }
