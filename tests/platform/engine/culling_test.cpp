@@ -4,6 +4,7 @@
 
 #include "platform/device/fonts.hpp"
 #include "platform/engine/canvas/button.hpp"
+#include "platform/engine/canvas/image.hpp"
 #include "platform/engine/canvas/text.hpp"
 #include "platform/engine/render/camera.hpp"
 #include "platform/engine/render/sprite.hpp"
@@ -230,6 +231,43 @@ TEST_F(Culling, WhatChangesOnScreenIsDrawnChangedInThatFrame) {
         box->SetClips(false);
         box->SetSizeDelta({600, 400});
         eye->SetPosition({0, 0});
+    }
+}
+
+TEST_F(Culling, ABarThatFillsWhileNothingShowsItCountsNoChangeAndIsDrawnAsItStandsWhenItShowsAgain) {
+    auto* sign = Build(R"(<image color="#20a040" size="1 0.5"/>)")->Get<Image>();
+    auto* row = canvas->Find<Image>("row");
+    struct Case {
+        std::string_view what;
+        Image* bar;
+        std::function<void()> hide, show;
+    };
+    const Case cases[] = {
+        {"the camera turned away and back", sign,
+         [&] {
+             eye->SetPosition({30, 0});
+         },
+         [&] {
+             eye->SetPosition({0, 0});
+         }},
+        {"faded out and in", sign, [&] { sign->GetObject()->SetOpacity(0); },
+         [&] { sign->GetObject()->SetOpacity(1); }},
+        {"hidden and shown", sign, [&] { sign->GetObject()->SetActive(false); },
+         [&] { sign->GetObject()->SetActive(true); }},
+        {"scrolled out of its clip and back", row, [&] { row->GetObject()->SetPositionY(-1000); },
+         [&] { row->GetObject()->SetPositionY(0); }},
+    };
+    row->GetObject()->SetPositionY(0);
+    for (const auto& [what, bar, hide, show] : cases) {
+        for (int i = 0; i < 3; ++i) StepAndCompare(what);
+        hide();
+        for (int i = 0; i < 2; ++i) StepAndCompare(what);
+        const std::uint64_t before = Object::Revision();
+        bar->SetFillAmount(bar->FillAmount() - 0.3f);
+        EXPECT_EQ(Object::Revision(), before) << what;
+        StepAndCompare(what);
+        show();
+        StepAndCompare(what);
     }
 }
 

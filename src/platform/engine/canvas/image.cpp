@@ -123,7 +123,11 @@ void Image::OnCreate() {
 }
 
 void Image::SetFillAmount(float amount) {
-    GetObject()->Change(fillAmount, amount > 0 ? std::min(amount, 1.0f) : 0);
+    const float fill = amount > 0 ? std::min(amount, 1.0f) : 0;
+    if (fill == fillAmount) return;
+    fillAmount = fill;
+    // Its drawn bounds are its rectangle, whatever its fill.
+    if (!ForgetIfLeftOut()) GetObject()->NoteChange();
 }
 
 void Image::Draw(device::DrawList& list, const Placement& placement) {

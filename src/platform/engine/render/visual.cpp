@@ -34,6 +34,14 @@ void Visual::SetColor(Color value) {
     GetObject()->Change(color, value);
 }
 
+bool Visual::ForgetIfLeftOut() {
+    // Each collection ends a span; before the first, nothing is known to be left out.
+    const std::uint64_t lastCollection = Object::ChangeSpan() - 1;
+    if (!DrawsFromItsObject() || lastCollection == 0 || kept.seenIn >= lastCollection) return false;
+    kept.seenIn = 0;
+    return true;
+}
+
 void PictureVisual::SetPicture(Picture value) {
     GetObject()->Change(picture, value);
 }

@@ -65,6 +65,10 @@ public:
 protected:
     /// Reads `color`.
     void Configure(const Attributes& attributes) override;
+    /// Whether the last collection of the shown frame left it out, as off the screen or unseen. A change that leaves
+    /// its drawn bounds as they were need not be counted then: whatever brings it back changes its placement, and as
+    /// this forgets what it drew, it is drawn anew there.
+    bool ForgetIfLeftOut();
 
 private:
     friend class VisualCollector;
