@@ -126,8 +126,8 @@ void Image::SetFillAmount(float amount) {
     const float fill = amount > 0 ? std::min(amount, 1.0f) : 0;
     if (fill == fillAmount) return;
     fillAmount = fill;
-    // Its drawn bounds are its rectangle, whatever its fill.
-    if (!ForgetIfLeftOut()) GetObject()->NoteChange();
+    // What is hidden is not seen to change; its drawn bounds are its rectangle, whatever its fill.
+    if (GetObject()->IsActive() && !ForgetIfLeftOut()) GetObject()->NoteChange();
 }
 
 void Image::Draw(device::DrawList& list, const Placement& placement) {
