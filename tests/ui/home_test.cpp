@@ -90,6 +90,13 @@ TEST_F(HomeTest, AMapLabelHidesWhileItPassesUnderTheHudAndNoLonger) {
         game.Wait(0.05f);
         EXPECT_EQ(label->Opacity(), isHidden ? 0 : 1) << x;
     }
+    // And while a shelter passes over it.
+    Object* shelter = stage->Child(0);
+    for (const auto& [x, isHidden] : {std::pair{-500.0f, false}, {-200.0f, true}, {200.0f, false}}) {
+        shelter->SetPositionX(x);
+        game.RunFrames();
+        EXPECT_EQ(label->Opacity(), isHidden ? 0 : 1) << "a shelter at " << x;
+    }
 }
 
 TEST_F(HomeTest, EveryButtonAtTheScreensSidesSheltersTheMapsLabels) {

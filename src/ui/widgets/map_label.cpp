@@ -44,23 +44,28 @@ ScreenStanding ScreenStanding::Now() {
 }
 
 bool ScreenStanding::Holds(const Object& object) const {
-    if (shape != Object::ShapeRevision() || camera != Camera::WorldToScreen()) return false;
-    // A change in the span in which it was taken may have come after it.
-    for (const Object* at = &object; at; at = at->Parent()) {
-        if (at->LookChangedIn() >= span) return false;
-    }
-    return true;
+    return shape == Object::ShapeRevision() && camera == Camera::WorldToScreen() && object.StandsSince(span);
 }
 
 const std::vector<Rect>& HudShelter::Areas() {
     static std::vector<Rect> areas;
     static std::int64_t measuredInFrame = -1;
+    // The shelters that the areas were measured from, and when.
+    static std::vector<const HudShelter*> measured;
+    static ScreenStanding standing;
     if (std::exchange(measuredInFrame, Time::frame) == Time::frame) return areas;
-    areas.clear();
     std::erase_if(Shown(), [](const Handle<HudShelter>& shelter) { return !shelter; });
+    const auto holds = [](const Handle<HudShelter>& shelter) { return standing.Holds(*shelter->GetObject()); };
+    if (std::ranges::equal(Shown(), measured, {}, &Handle<HudShelter>::Get) && std::ranges::all_of(Shown(), holds)) {
+        return areas;
+    }
+    areas.clear();
+    measured.clear();
+    standing = ScreenStanding::Now();
     for (const Handle<HudShelter>& shelter : Shown()) {
         const Rect rect = ScreenRect(*shelter->GetObject());
         areas.push_back({rect.min - shelterMargin, rect.max + shelterMargin});
+        measured.push_back(shelter.Get());
     }
     return areas;
 }

@@ -127,6 +127,15 @@ public:
     /// The last span in which it or one of its components changed what it draws itself, its place among them, or it
     /// was shown: what is drawn below it changes only with a change stamped here or on one of their own.
     std::uint64_t LookChangedIn() const { return lookChangedIn; }
+    /// Whether neither it nor any of its ancestors has changed its place, its rectangle or its look in a span from
+    /// this one on: then, in a tree of the same shape, it stands where it stood in the span before. A change later in
+    /// that same span cannot be told from one before.
+    bool StandsSince(std::uint64_t span) const {
+        for (const Object* object = this; object; object = object->parent) {
+            if (object->lookChangedIn >= span) return false;
+        }
+        return true;
+    }
 
     /// The component that knows the size of its content, if any.
     Sizer* GetSizer() const { return sizer; }
