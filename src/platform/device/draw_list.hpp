@@ -84,6 +84,8 @@ public:
     std::uint64_t Generation() const { return generation; }
     std::span<const Batch> Batches() const { return batches; }
     std::span<const Vertex> Vertices() const { return vertices; }
+    /// The batch of each quad, in the order that the quads were added.
+    std::span<const std::uint16_t> QuadBatches() const { return quadBatches; }
 
 private:
     static constexpr int cellSize = 32;

@@ -262,18 +262,22 @@ bool Renderer::MustDraw(const DrawList& list) const {
 }
 
 bool Renderer::HasNewTexels(const DrawList& list) const {
-    if (texelCheck.list != list.Generation() || texelCheck.slots != slotsGeneration) texelCheck = TexelCheckOf(list);
+    if (texelCheck.list != list.Generation() || texelCheck.slots != slotsGeneration) CheckTexelsOf(list);
     return texelCheck.anyMissing || std::ranges::any_of(texelCheck.sources, &TextureSource::HasChanges);
 }
 
-Renderer::TexelCheck Renderer::TexelCheckOf(const DrawList& list) const {
-    TexelCheck check{list.Generation(), slotsGeneration};
+void Renderer::CheckTexelsOf(const DrawList& list) const {
+    texelCheck.list = list.Generation();
+    texelCheck.slots = slotsGeneration;
+    texelCheck.anyMissing = false;
+    texelCheck.sources.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
         const Slot& slot = slots[batch.texture];
-        check.anyMissing |= !slot.texture && (slot.source || !slot.file.empty());
-        if (slot.source && std::ranges::count(check.sources, slot.source) == 0) check.sources.push_back(slot.source);
+        texelCheck.anyMissing |= !slot.texture && (slot.source || !slot.file.empty());
+        if (slot.source && std::ranges::count(texelCheck.sources, slot.source) == 0) {
+            texelCheck.sources.push_back(slot.source);
+        }
     }
-    return check;
 }
 
 void Renderer::SaveScreenshot(const DrawList& list, const std::filesystem::path& file) {

@@ -75,10 +75,11 @@ private:
         std::uint64_t slots = 0;
         /// A texture that the list draws is not there yet.
         bool anyMissing = false;
-        /// Those that it draws, which may change on their own.
+        /// Those that it draws, which may change on their own; its memory is kept from list to list.
         std::vector<TextureSource*> sources;
     };
-    TexelCheck TexelCheckOf(const DrawList& list) const;
+    /// Looks a list over into `texelCheck`.
+    void CheckTexelsOf(const DrawList& list) const;
 
     std::filesystem::path assetsFolder;
     std::vector<Slot> slots;

@@ -17,27 +17,31 @@ bool CloseBy(const std::array<std::uint8_t, 4>& one, const std::array<std::uint8
 
 }  // namespace
 
-void ShownFrame::ListCalls(const DrawList& list, std::vector<Call>& into) {
-    into.resize(list.Vertices().size() / 4);
-    for (const DrawList::Batch& batch : list.Batches()) {
-        const Call call{batch.texture, batch.blend, batch.clip};
-        for (const std::uint32_t first : batch.quads) into[first / 4] = call;
-    }
+ShownFrame::Call ShownFrame::CallOf(const DrawList::Batch& batch) {
+    return {batch.texture, batch.blend, batch.clip};
 }
 
 bool ShownFrame::Differs(const DrawList& list, float density) const {
     if (!known || list.Vertices().size() != keptVertices.size()) return true;
-    ListCalls(list, calls);
-    if (calls != keptCalls) return true;
+    // The vertices first: in a frame that changes, one that moved usually comes early, and the calls need not be read.
     const float reach = stillPixels / density;
-    return !std::ranges::equal(list.Vertices(), keptVertices, [reach](const auto& one, const auto& other) {
-        return one.uv == other.uv && CloseBy(one.position, other.position, reach) && CloseBy(one.color, other.color);
+    const bool sameVertices =
+        std::ranges::equal(list.Vertices(), keptVertices, [reach](const auto& one, const auto& other) {
+            return one.uv == other.uv && CloseBy(one.position, other.position, reach) &&
+                   CloseBy(one.color, other.color);
+        });
+    if (!sameVertices) return true;
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    return !std::ranges::equal(list.QuadBatches(), keptQuadBatches, [&](std::uint16_t batch, std::uint16_t kept) {
+        return CallOf(batches[batch]) == keptCalls[kept];
     });
 }
 
 void ShownFrame::Keep(const DrawList& list) {
     keptVertices.assign(list.Vertices().begin(), list.Vertices().end());
-    ListCalls(list, keptCalls);
+    keptQuadBatches.assign(list.QuadBatches().begin(), list.QuadBatches().end());
+    keptCalls.clear();
+    for (const DrawList::Batch& batch : list.Batches()) keptCalls.push_back(CallOf(batch));
     known = true;
 }
 

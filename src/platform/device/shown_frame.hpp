@@ -35,15 +35,13 @@ private:
         bool operator==(const Call&) const = default;
     };
 
-    /// Fills `into` with the draw call of each quad, in the order that the quads were added. That order alone makes
-    /// the picture, as a call takes a quad early only where nothing added between lies under it.
-    static void ListCalls(const DrawList& list, std::vector<Call>& into);
+    static Call CallOf(const DrawList::Batch& batch);
 
-    /// The shown frame's vertices and the call of each of its quads; copied into the same memory each time.
+    /// The shown frame's vertices, the batch of each of its quads and the call of each batch; copied into the same
+    /// memory each time. A quad's call, not its batch, is what the picture depends on.
     std::vector<DrawList::Vertex> keptVertices;
+    std::vector<std::uint16_t> keptQuadBatches;
     std::vector<Call> keptCalls;
-    /// The same for the frame being compared; kept only for its memory.
-    mutable std::vector<Call> calls;
     bool known = false;
 };
 
