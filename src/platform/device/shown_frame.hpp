@@ -37,8 +37,9 @@ private:
 
     static Call CallOf(const DrawList::Batch& batch);
 
-    /// The shown frame's vertices, the batch of each of its quads and the call of each batch; copied into the same
-    /// memory each time. A quad's call, not its batch, is what the picture depends on.
+    /// The shown frame's vertices, the batch of each of its quads in the order that they were added, and the call of
+    /// each batch; copied into the same memory each time. The call of each quad in that order alone makes the picture,
+    /// as a call takes a quad early only where nothing added between lies under it: which batch it is does not matter.
     std::vector<DrawList::Vertex> keptVertices;
     std::vector<std::uint16_t> keptQuadBatches;
     std::vector<Call> keptCalls;

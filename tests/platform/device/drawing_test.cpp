@@ -445,6 +445,64 @@ TEST_F(DeviceDrawing, TheSameQuadsDrawnWithAnotherBlendOrClipAreShown) {
     EXPECT_FALSE(drawn(Blend::Additive, half));
 }
 
+// A frame looks the same only where every quad, in the order added, is drawn by the same texture, blend and clip:
+// which batch takes it does not matter, the call does.
+TEST(ShownFrameTest, AFrameDiffersWhereAnyQuadIsDrawnByAnotherCallWhateverItsBatch) {
+    struct Drawn {
+        TextureId texture;
+        float left;
+        Blend blend = Blend::Normal;
+        std::optional<Rect> clip = std::nullopt;
+    };
+    // Nudged by less than a shown frame's reach, the last quad comes to lie in a cell of the one before it.
+    constexpr float apart = 416.1f;
+    constexpr float under = 415.9f;
+    const Rect half{{0, 0}, {50, 100}};
+    const struct {
+        std::string_view what;
+        std::vector<Drawn> shown;
+        std::vector<Drawn> next;
+        bool regrouped;
+        bool differs;
+    } cases[] = {
+        {"the same frame", {{1, 0}, {2, 300}, {1, apart}}, {{1, 0}, {2, 300}, {1, apart}}, false, false},
+        {"a quad gone over to a new call of its texture",
+         {{1, 0}, {2, 300}, {1, apart}},
+         {{1, 0}, {2, 300}, {1, under}},
+         true,
+         false},
+        {"a quad come back to the first call of its texture",
+         {{1, 0}, {2, 300}, {1, under}},
+         {{1, 0}, {2, 300}, {1, apart}},
+         true,
+         false},
+        {"a quad drawn by the other call of the same two",
+         {{1, 0}, {2, 300}, {1, apart}},
+         {{1, 0}, {2, 300}, {2, apart}},
+         true,
+         true},
+        {"two textures that trade places", {{1, 0}, {2, 300}}, {{2, 0}, {1, 300}}, false, true},
+        {"another blend", {{1, 0}}, {{1, 0, Blend::Additive}}, false, true},
+        {"a clip", {{1, 0}}, {{1, 0, Blend::Normal, half}}, false, true},
+    };
+    const auto listOf = [](const std::vector<Drawn>& quads) {
+        DrawList list;
+        for (const Drawn& quad : quads) {
+            list.SetClip(quad.clip);
+            list.AddQuad(quad.texture, CornersOf({{quad.left, 0}, {quad.left + 100, 100}}), Rect{}, {}, quad.blend);
+        }
+        return list;
+    };
+    for (const auto& row : cases) {
+        const DrawList shown = listOf(row.shown);
+        const DrawList next = listOf(row.next);
+        EXPECT_EQ(!std::ranges::equal(shown.QuadBatches(), next.QuadBatches()), row.regrouped) << row.what;
+        ShownFrame frame;
+        frame.Keep(shown);
+        EXPECT_EQ(frame.Differs(next, 1), row.differs) << row.what;
+    }
+}
+
 TEST_F(DeviceDrawing, BadFilesAreNamed) {
     EXPECT_THAT([&] { renderer.LoadTexture("none.png"); }, FailsNaming("none.png"));
     EXPECT_THAT([&] { renderer.AlphaAt(renderer.LoadTexture(Put("bad.png", "?")), 0, 0); }, FailsNaming("bad.png"));
