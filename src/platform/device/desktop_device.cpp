@@ -1,3 +1,6 @@
+#include <array>
+#include <atomic>
+#include <csignal>
 #include <ctime>
 #include <thread>
 
@@ -26,6 +29,37 @@ double SecondsSinceBoot() {
 void Sleep(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
+
+/// Set by SIGINT and SIGTERM and read in every step: SDL's own handlers are read only at a pump of its events.
+std::atomic<bool> quitSignalled = false;
+
+void NoteQuitSignal(int /*signal*/) {
+    quitSignalled.store(true, std::memory_order_relaxed);
+}
+
+/// Catches SIGINT and SIGTERM while it lives, and gives them back as they were after.
+class QuitSignals {
+public:
+    QuitSignals() {
+        struct sigaction action {};
+        action.sa_handler = NoteQuitSignal;
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < caught.size(); ++i) sigaction(caught[i], &action, &before[i]);
+    }
+    ~QuitSignals() {
+        for (std::size_t i = 0; i < caught.size(); ++i) sigaction(caught[i], &before[i], nullptr);
+    }
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
+
+    /// Whether one came since the last call.
+    static bool Take() { return quitSignalled.exchange(false, std::memory_order_relaxed); }
+
+private:
+    static constexpr std::array caught{SIGINT, SIGTERM};
+    std::array<struct sigaction, caught.size()> before{};
+};
 
 class DesktopDevice final : public Device {
 public:
@@ -83,6 +117,7 @@ private:
         }
         for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;)
             Handle(event);
+        if (QuitSignals::Take()) events.push_back({Type::Quit});
     }
 
     void PumpReminders() {
@@ -97,7 +132,6 @@ private:
     }
 
     void Handle(const SDL_Event& event) {
-        // SDL turns SIGINT and SIGTERM into this event too.
         if (event.type == SDL_QUIT) events.push_back({Type::Quit});
         if (event.type == SDL_RENDER_DEVICE_RESET) GetRenderer().ReloadAll();
         if (event.type == SDL_WINDOWEVENT) HandleWindow(event.window);
@@ -128,6 +162,8 @@ private:
         events.push_back({background ? Type::Background : Type::Foreground});
     }
 
+    /// Before the window, so that a signal while it opens is caught too.
+    QuitSignals quitSignals;
     Window& window;
     Notifier notifier;
     DisplayWatch watch;
@@ -144,6 +180,8 @@ private:
 }  // namespace
 
 std::unique_ptr<Device> MakeDesktopDevice(const DeviceOptions& options) {
+    // Signals are caught here rather than by SDL, which would notice them only at a pump of its events.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Before the sound driver is opened, which may have complaints of its own on a machine without a screen.
     Window::RequireDisplay();
     return std::make_unique<DesktopDevice>(options);

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include <SDL_syswm.h>
@@ -154,6 +155,20 @@ TEST_F(DeviceOnDisplay, WhatAnotherUserOfTheConnectionReadsComesInTheNextStep) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     RoundTripBesideXlib();
     EXPECT_THAT(Step(*device), testing::Contains(Type::Quit));
+}
+
+TEST_F(DeviceOnDisplay, AQuitSignalDuringAStillScreenComesInTheNextStep) {
+    const auto device = MakeDesktopDevice({"assets", folder});
+    for (const int signal : {SIGINT, SIGTERM}) {
+        for (int step = 0; step < 5; ++step) {
+            Step(*device);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_THAT(Step(*device), testing::IsEmpty());
+        std::raise(signal);
+        EXPECT_THAT(Step(*device), testing::ElementsAre(Type::Quit)) << strsignal(signal);
+        EXPECT_THAT(Step(*device), testing::IsEmpty()) << strsignal(signal);
+    }
 }
 
 using DeviceServices = DeviceTest;
