@@ -1,11 +1,13 @@
 #include "platform/device/display_watch.hpp"
 
 #include <SDL_syswm.h>
+#include <X11/Xlib-xcb.h>
+#include <poll.h>
 
 namespace gw::device {
 namespace {
 
-/// SDL turns SIGINT and SIGTERM into a quit only when it is pumped: a quarter of a second at most goes unnoticed.
+/// What only a pump of SDL's notices, beside the display, goes unnoticed a quarter of a second at most.
 constexpr int longestSkip = 14;
 
 Display* XDisplayOf(SDL_Window* window) {
@@ -17,20 +19,26 @@ Display* XDisplayOf(SDL_Window* window) {
 
 }  // namespace
 
-DisplayWatch::DisplayWatch(SDL_Window* window) : display(XDisplayOf(window)) {}
+DisplayWatch::DisplayWatch(SDL_Window* window)
+    : display(XDisplayOf(window)), connection(display ? XGetXCBConnection(display) : nullptr) {}
 
 bool DisplayWatch::MayHaveNews() {
     if (!display || ++stepsSincePump > longestSkip) return true;
-    // A request since the pump may have read events while it waited for its reply.
-    if (NextRequest(display) != requestAfterPump) return true;
-    // One read of the socket, counting what lies in Xlib's queue and what another user of the connection read in
-    // passing, such as a graphics driver waiting for its own replies: the socket no longer shows either.
-    return XEventsQueued(display, QueuedAfterReading) > 0;
+    // A request since the pump may have read events while it waited for its reply, and whatever was read from the
+    // socket since, by Xlib or by another user of the connection such as a graphics driver waiting for its own
+    // replies, may lie in a queue where the socket no longer shows it.
+    if (NextRequest(display) != requestAfterPump || QLength(display) > 0) return true;
+    if (xcb_total_read(connection) != readAfterPump) return true;
+    // A look that reads nothing, which costs less than a read that finds nothing.
+    pollfd socket{.fd = ConnectionNumber(display), .events = POLLIN};
+    return poll(&socket, 1, 0) != 0;
 }
 
 void DisplayWatch::Pumped() {
     stepsSincePump = 0;
-    if (display) requestAfterPump = NextRequest(display);
+    if (!display) return;
+    requestAfterPump = NextRequest(display);
+    readAfterPump = xcb_total_read(connection);
 }
 
 }  // namespace gw::device
