@@ -77,8 +77,9 @@ public:
     }
 
     /// Runs the handlers of a copy of the list, which they may change meanwhile. A short list is copied onto the
-    /// stack: most events are raised every frame, each with a few handlers.
+    /// stack: most events are raised every frame, each with a few handlers, and many with none.
     void Raise(Args... args) const {
+        if (listeners.empty()) return;
         if (listeners.size() > shortList) return Notify(std::vector(listeners), args...);
         std::array<std::shared_ptr<Listener>, shortList> snapshot;
         std::size_t count = 0;
