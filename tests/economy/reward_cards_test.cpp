@@ -64,6 +64,24 @@ TEST_F(RewardCardsTest, TheRevealGrantsEachCardAsItIsTappedAway) {
     EXPECT_EQ(StoredTechs().freeTurnsToSpin, 12);
 }
 
+TEST_F(RewardCardsTest, TheRaysTurnOnlyWhileTheRevealIsShownAndWheneverItShowsAgain) {
+    Driver& game = StartPenniless();
+    for (int shown = 1; shown <= 2; ++shown) {
+        GetCardPanel::ShowAndGetCard({Card(diamond, 5)});
+        Object* rays = game.TryFind("bgGetCard/rays");
+        ASSERT_NE(rays, nullptr);
+        float before = rays->Rotation();
+        game.Wait(1);
+        EXPECT_NE(rays->Rotation(), before) << "shown " << shown;
+        TapCardAway();
+        game.Wait(3);
+        ASSERT_FALSE(game.IsVisible("bgGetCard"));
+        before = rays->Rotation();
+        game.Wait(1);
+        EXPECT_EQ(rays->Rotation(), before) << "hidden after showing " << shown;
+    }
+}
+
 TEST_F(RewardCardsTest, EveryCurrencyHasACardOfItsOwn) {
     Driver& game = StartPenniless();
     for (int index = 0; index < currencyTypeCount; ++index) {

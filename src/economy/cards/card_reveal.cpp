@@ -25,8 +25,16 @@ void CardReveal::OnCreate() {
     cardPos = Find("cardPos");
     turningCard = Find("turningCard");
     halo = Find("halo");
+    rays = Find("rays");
     Find<Button>("")->SetOnClick(this, [this] { OnDismiss.Raise(); });
-    TweenManager::Rotate(Find("rays"), raysSpinSeconds);
+}
+
+void CardReveal::OnEnable() {
+    TweenManager::Rotate(rays, raysSpinSeconds);
+}
+
+void CardReveal::OnDisable() {
+    Tween::KillAll(rays);
 }
 
 void CardReveal::Show(LevelCard rarity) {

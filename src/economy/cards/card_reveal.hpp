@@ -21,6 +21,9 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The rays turn only while they can be seen.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Task Reveal(LevelCard rarity);
@@ -29,6 +32,7 @@ private:
     Handle<Object> cardPos;
     Handle<Object> turningCard;
     Handle<Object> halo;
+    Handle<Object> rays;
 };
 
 }  // namespace gw
