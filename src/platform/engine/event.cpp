@@ -28,6 +28,7 @@ Subscription EventBase::Add(std::shared_ptr<Listener> listener, const Tracked* o
     std::erase_if(listeners, [](const auto& old) { return !old->owner.IsAlive(); });
     listener->owner = owner->GetLifetime();
     listeners.push_back(listener);
+    ++additions;
     return Subscription(std::shared_ptr<Lifetime>(listener, &listener->owner));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -42,6 +43,8 @@ public:
     void Clear();
     /// How many handlers would hear a raise now.
     int ListenerCount() const;
+    /// How many handlers have been added to any event so far: while it stays, no event has gained one.
+    static std::uint64_t Additions() { return additions; }
 
 protected:
     struct Listener {
@@ -51,6 +54,9 @@ protected:
     Subscription Add(std::shared_ptr<Listener> listener, const Tracked* owner);
 
     std::vector<std::shared_ptr<Listener>> listeners;
+
+private:
+    static inline std::uint64_t additions = 0;
 };
 
 /// A synchronous multicast event. Handlers run in subscription order, and each ends with its owner.

@@ -74,6 +74,17 @@ TEST_F(Triggers, AContactStaysWhileNothingMovesAndEndsWhenAShapeShrinks) {
     EXPECT_THAT(NextFrame(), ElementsAre("enter Wall"));
 }
 
+TEST_F(Triggers, AStayIsHeardByAHandlerAddedWhileNothingMoves) {
+    Collider* wall = Add(R"(collider="box" tag="Wall")");
+    Add(R"(collider="circle" tag="Walker" pos="0.9 0")");
+    for (int i = 0; i < 3; ++i) EXPECT_THAT(NextFrame(), IsEmpty());
+    const Subscription heard = wall->OnStay.Subscribe(wall, [this](Collider* other) { log.push_back(other->tag); });
+    EXPECT_THAT(NextFrame(), ElementsAre("Walker"));
+    EXPECT_THAT(NextFrame(), ElementsAre("Walker"));
+    heard.End();
+    EXPECT_THAT(NextFrame(), IsEmpty());
+}
+
 TEST_F(Triggers, DisablingForgetsContactsEvenWithinOneFrame) {
     Collider* zombie = Add(R"(collider="circle" tag="Enemies")");
     Collider* blast = Watched(R"(collider="circle" collider-enabled="false")");

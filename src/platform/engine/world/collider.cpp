@@ -1,5 +1,8 @@
 #include "platform/engine/world/collider.hpp"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <utility>
 
 #include "platform/engine/layout/attributes.hpp"
@@ -33,6 +36,10 @@ std::vector<Contact> contacts;
 /// The tree's revision when `contacts` were found, and the camera, which places what stands on a screen canvas.
 std::uint64_t foundAt = 0;
 Affine foundFor;
+/// Those of `contacts` with a side that hears its stay, as they were when no event had gained a handler since: in a
+/// battle under a pause, the bodies that touch and do not move, and nearly none of them listens.
+std::vector<Contact> heardStays;
+std::optional<std::uint64_t> heardStaysAt;
 
 /// Sweeps from left to right, so that only neighbours are compared.
 std::vector<Contact> FindContacts() {
@@ -68,6 +75,24 @@ void Report(const Contact& contact, Event<Collider*> Collider::*event) {
     if (holds()) (newer.collider->*event).Raise(older.collider);
 }
 
+/// Whether either side, while it lasts, has a handler for its stay.
+bool IsHeard(const Contact& contact) {
+    const auto hears = [](const Entry& side) {
+        return side.presence.IsAlive() && side.collider->OnStay.ListenerCount() > 0;
+    };
+    return hears(contact.older) || hears(contact.newer);
+}
+
+/// The stays of contacts found before, reported again to those that hear them.
+void ReportStays() {
+    if (heardStaysAt != EventBase::Additions()) {
+        heardStays.clear();
+        std::ranges::copy_if(contacts, std::back_inserter(heardStays), IsHeard);
+        heardStaysAt = EventBase::Additions();
+    }
+    for (const Contact& contact : heardStays) Report(contact, &Collider::OnStay);
+}
+
 }  // namespace
 
 Shape Collider::WorldShape() const {
@@ -79,12 +104,10 @@ void Collider::StepAll() {
     // Places and shapes are written through setters, and counted: the same count finds the same contacts, which all
     // stay.
     const bool anyGone = std::erase_if(entries, [](const Entry& entry) { return !entry.presence.IsAlive(); }) > 0;
-    if (!anyGone && Object::Revision() == foundAt && Camera::WorldToScreen() == foundFor) {
-        for (const Contact& contact : contacts) Report(contact, &Collider::OnStay);
-        return;
-    }
+    if (!anyGone && Object::Revision() == foundAt && Camera::WorldToScreen() == foundFor) return ReportStays();
     foundAt = Object::Revision();
     foundFor = Camera::WorldToScreen();
+    heardStaysAt.reset();
     const std::vector<Contact> before = std::exchange(contacts, FindContacts());
 
     auto old = before.begin();
