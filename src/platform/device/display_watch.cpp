@@ -37,6 +37,9 @@ bool DisplayWatch::MayHaveNews() {
 void DisplayWatch::Pumped() {
     stepsSincePump = 0;
     if (!display) return;
+    // What the pump read after its last look for events, such as while it waited for a reply, lies in the connection's
+    // queue, where neither Xlib's queue nor the socket shows it: one read moves it into Xlib's.
+    XEventsQueued(display, QueuedAfterReading);
     requestAfterPump = NextRequest(display);
     readAfterPump = xcb_total_read(connection);
 }

@@ -19,7 +19,7 @@ public:
     explicit DisplayWatch(SDL_Window* window);
 
     /// Whether a pump may find something: events came, or may have been read already by another call of the
-    /// display's, or the last full pump is too long ago for what only a pump notices, such as a signal.
+    /// display's, or the last full pump is too long ago for what only a pump notices.
     bool MayHaveNews();
     /// Call after each pump of SDL's events.
     void Pumped();

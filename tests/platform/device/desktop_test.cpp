@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include "platform/device/device_test.hpp"
+#include "platform/device/display_watch.hpp"
 #include "platform/device/input_translator.hpp"
 
 namespace gw::device {
@@ -155,6 +156,21 @@ TEST_F(DeviceOnDisplay, WhatAnotherUserOfTheConnectionReadsComesInTheNextStep) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     RoundTripBesideXlib();
     EXPECT_THAT(Step(*device), testing::Contains(Type::Quit));
+}
+
+TEST_F(DeviceOnDisplay, WhatThePumpReadsAfterItsLastLookIsNewsInTheNextStep) {
+    const auto device = MakeDesktopDevice({"assets", folder});
+    for (int step = 0; step < 5; ++step) {
+        Step(*device);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    DisplayWatch watch(SDL_GetWindowFromID(WindowId()));
+    AskToClose();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // As a pump's own request does after its last look for events, such as one that answers a change of focus.
+    RoundTripBesideXlib();
+    watch.Pumped();
+    EXPECT_TRUE(watch.MayHaveNews());
 }
 
 TEST_F(DeviceOnDisplay, AQuitSignalDuringAStillScreenComesInTheNextStep) {
