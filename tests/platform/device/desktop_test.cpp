@@ -173,6 +173,23 @@ TEST_F(DeviceOnDisplay, WhatThePumpReadsAfterItsLastLookIsNewsInTheNextStep) {
     EXPECT_TRUE(watch.MayHaveNews());
 }
 
+TEST_F(DeviceOnDisplay, WhatAnotherThreadGivesSdlDuringAStillScreenComesInTheNextStep) {
+    const auto device = MakeDesktopDevice({"assets", folder});
+    for (const Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+        for (int step = 0; step < 5; ++step) {
+            Step(*device);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_THAT(Step(*device), testing::IsEmpty());
+        std::thread([change] {
+            SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = change}};
+            SDL_PushEvent(&event);
+        }).join();
+        EXPECT_THAT(Step(*device),
+                    testing::ElementsAre(change == SDL_WINDOWEVENT_MINIMIZED ? Type::Background : Type::Foreground));
+    }
+}
+
 TEST_F(DeviceOnDisplay, AQuitSignalDuringAStillScreenComesInTheNextStep) {
     const auto device = MakeDesktopDevice({"assets", folder});
     for (const int signal : {SIGINT, SIGTERM}) {
