@@ -92,6 +92,15 @@ protected:
         return seen;
     }
 
+    /// Steps until the window's first events have come and gone, and a step takes nothing.
+    static void UntilStill(Device& device) {
+        for (int step = 0; step < 5; ++step) {
+            Step(device);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_THAT(Step(device), testing::IsEmpty());
+    }
+
     /// As a window manager asks a window to close, from a connection of its own.
     static void AskToClose() {
         SDL_SysWMinfo info;
@@ -135,12 +144,7 @@ protected:
 
 TEST_F(DeviceOnDisplay, WhatTheDisplaySendsDuringAStillScreenComesInTheNextStep) {
     const auto device = MakeDesktopDevice({"assets", folder});
-    // The window's first events come and go; then steps pass in which nothing comes.
-    for (int step = 0; step < 5; ++step) {
-        Step(*device);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_THAT(Step(*device), testing::IsEmpty());
+    UntilStill(*device);
     AskToClose();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_THAT(Step(*device), testing::Contains(Type::Quit));
@@ -148,10 +152,7 @@ TEST_F(DeviceOnDisplay, WhatTheDisplaySendsDuringAStillScreenComesInTheNextStep)
 
 TEST_F(DeviceOnDisplay, WhatAnotherUserOfTheConnectionReadsComesInTheNextStep) {
     const auto device = MakeDesktopDevice({"assets", folder});
-    for (int step = 0; step < 5; ++step) {
-        Step(*device);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    UntilStill(*device);
     AskToClose();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     RoundTripBesideXlib();
@@ -160,10 +161,7 @@ TEST_F(DeviceOnDisplay, WhatAnotherUserOfTheConnectionReadsComesInTheNextStep) {
 
 TEST_F(DeviceOnDisplay, WhatThePumpReadsAfterItsLastLookIsNewsInTheNextStep) {
     const auto device = MakeDesktopDevice({"assets", folder});
-    for (int step = 0; step < 5; ++step) {
-        Step(*device);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    UntilStill(*device);
     DisplayWatch watch(SDL_GetWindowFromID(WindowId()));
     AskToClose();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -176,11 +174,7 @@ TEST_F(DeviceOnDisplay, WhatThePumpReadsAfterItsLastLookIsNewsInTheNextStep) {
 TEST_F(DeviceOnDisplay, WhatAnotherThreadGivesSdlDuringAStillScreenComesInTheNextStep) {
     const auto device = MakeDesktopDevice({"assets", folder});
     for (const Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
-        for (int step = 0; step < 5; ++step) {
-            Step(*device);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        EXPECT_THAT(Step(*device), testing::IsEmpty());
+        UntilStill(*device);
         std::thread([change] {
             SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = change}};
             SDL_PushEvent(&event);
@@ -193,11 +187,7 @@ TEST_F(DeviceOnDisplay, WhatAnotherThreadGivesSdlDuringAStillScreenComesInTheNex
 TEST_F(DeviceOnDisplay, AQuitSignalDuringAStillScreenComesInTheNextStep) {
     const auto device = MakeDesktopDevice({"assets", folder});
     for (const int signal : {SIGINT, SIGTERM}) {
-        for (int step = 0; step < 5; ++step) {
-            Step(*device);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        EXPECT_THAT(Step(*device), testing::IsEmpty());
+        UntilStill(*device);
         std::raise(signal);
         EXPECT_THAT(Step(*device), testing::ElementsAre(Type::Quit)) << strsignal(signal);
         EXPECT_THAT(Step(*device), testing::IsEmpty()) << strsignal(signal);
