@@ -101,6 +101,23 @@ TEST_F(Culling, WhatComesOnScreenIsDrawnInThatFrame) {
          }},
         {"a row scrolled into its clip", [] {}, [&] { canvas->Find("row")->SetPositionY(0); }},
         {"a text scrolled into its clip", [] {}, [&] { canvas->Find("label")->SetPositionY(20); }},
+        // Flat, they draw nothing at all.
+        {"a sprite grown from a flat scale",
+         [&] {
+             walker->SetPosition({-30, 0});
+             walker->SetScale({1, 0});
+         },
+         [&] {
+             walker->SetScale({1, 1});
+         }},
+        {"an image grown from a flat scale",
+         [&] {
+             canvas->Find("row")->SetPositionY(0);
+             canvas->Find("row")->SetScale({0, 1});
+         },
+         [&] {
+             canvas->Find("row")->SetScale({1, 1});
+         }},
     };
     for (const auto& [what, prepare, arrive] : arrivals) {
         prepare();
@@ -113,6 +130,7 @@ TEST_F(Culling, WhatComesOnScreenIsDrawnInThatFrame) {
         street->SetPosition({30, 0});
         street->SetRotation(0);
         walker->SetPosition({0, 0});
+        walker->SetScale({1, 1});
         hidden->SetPosition({0, 0});
         hidden->SetActive(false);
         house->Child(0)->SetPosition({0, 0});
@@ -121,6 +139,7 @@ TEST_F(Culling, WhatComesOnScreenIsDrawnInThatFrame) {
         eye->SetPosition({0, 0});
         eye->Get<Camera>()->size = 4;
         canvas->Find("row")->SetPositionY(-1000);
+        canvas->Find("row")->SetScale({1, 1});
         canvas->Find("label")->SetPositionY(900);
     }
 }

@@ -94,7 +94,8 @@ void VisualCollector::Order() {
 void VisualCollector::Draw(device::DrawList& list, int glyphGeneration) {
     for (const std::uint32_t index : order) {
         const Placement& placement = placements[index];
-        if (placement.opacity <= 0) continue;
+        // A flat transform, such as a scale of 0 that a tween grows from, covers no pixel.
+        if (placement.opacity <= 0 || placement.toScreen.IsFlat()) continue;
         list.SetClip(placement.clip);
         Visual& visual = *placement.visual;
         if (!visual.DrawsFromItsObject()) {
