@@ -67,6 +67,10 @@ public:
         Report(fmt::format("idle.{}.process", scene), 100 * (ProcessMilliseconds() - processStart) / passed, "%");
         const int shown = device->GetRenderer().PresentCount() - shownBefore;
         Report(fmt::format("idle.{}.frames_shown", scene), shown * 1e3 / passed, "a second");
+        // What the driver is handed for the frame after, drawn as the last one was.
+        const device::DrawList& list = game.GetEngine().Draw();
+        Report(fmt::format("idle.{}.quads", scene), static_cast<double>(list.QuadCount()), "quads");
+        Report(fmt::format("idle.{}.draw_calls", scene), list.DrawCalls(), "calls");
     }
 
 private:
