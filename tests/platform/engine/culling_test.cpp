@@ -66,7 +66,16 @@ TEST_F(Culling, WhatComesOnScreenIsDrawnInThatFrame) {
     Object* hidden = street->Find("hidden");
     Object* house = street->Find("house");
     const auto sparks = street->Find<ParticleSystem>("sparks");
-    const std::tuple<std::string_view, std::function<void()>, std::function<void()>> arrivals[] = {
+    using Arrival = std::tuple<std::string, std::function<void()>, std::function<void()>>;
+    const auto grown = [](std::string_view what, Object* object, Vec2 flat, const std::function<void()>& place) {
+        return Arrival{fmt::format("{} grown from a flat scale", what),
+                       [=] {
+                           place();
+                           object->SetScale(flat);
+                       },
+                       [=] { object->SetScale(glm::max(flat, Vec2{0.05f})); }};
+    };
+    const Arrival arrivals[] = {
         {"its own move", [] {},
          [&] {
              walker->SetPosition({-30, 0});
@@ -101,23 +110,22 @@ TEST_F(Culling, WhatComesOnScreenIsDrawnInThatFrame) {
          }},
         {"a row scrolled into its clip", [] {}, [&] { canvas->Find("row")->SetPositionY(0); }},
         {"a text scrolled into its clip", [] {}, [&] { canvas->Find("label")->SetPositionY(20); }},
-        // Flat, they draw nothing at all.
-        {"a sprite grown from a flat scale",
-         [&] {
-             walker->SetPosition({-30, 0});
-             walker->SetScale({1, 0});
-         },
-         [&] {
-             walker->SetScale({1, 1});
-         }},
-        {"an image grown from a flat scale",
-         [&] {
-             canvas->Find("row")->SetPositionY(0);
-             canvas->Find("row")->SetScale({0, 1});
-         },
-         [&] {
-             canvas->Find("row")->SetScale({1, 1});
-         }},
+        // Flat, they draw nothing at all; the first step of a tween that grows them is drawn.
+        grown("a sprite", walker, {1, 0},
+              [&] {
+                  walker->SetPosition({-30, 0});
+              }),
+        grown("a branch", house, {0, 0},
+              [&] {
+                  house->SetPosition({-30, 0});
+              }),
+        grown("sparks", sparks->GetObject(), {0, 1},
+              [&] {
+                  sparks->Play();
+                  sparks->GetObject()->SetPosition({-29.5f, 0});
+              }),
+        grown("an image", canvas->Find("row"), {0, 1}, [&] { canvas->Find("row")->SetPositionY(0); }),
+        grown("a text", canvas->Find("label"), {1, 0}, [&] { canvas->Find("label")->SetPositionY(20); }),
     };
     for (const auto& [what, prepare, arrive] : arrivals) {
         prepare();
@@ -130,17 +138,19 @@ TEST_F(Culling, WhatComesOnScreenIsDrawnInThatFrame) {
         street->SetPosition({30, 0});
         street->SetRotation(0);
         walker->SetPosition({0, 0});
-        walker->SetScale({1, 1});
         hidden->SetPosition({0, 0});
         hidden->SetActive(false);
+        house->SetPosition({0, 2});
         house->Child(0)->SetPosition({0, 0});
         sparks->Clear();
         sparks->GetObject()->SetPosition({0, 0});
         eye->SetPosition({0, 0});
         eye->Get<Camera>()->size = 4;
         canvas->Find("row")->SetPositionY(-1000);
-        canvas->Find("row")->SetScale({1, 1});
         canvas->Find("label")->SetPositionY(900);
+        for (Object* object : {walker, house, sparks->GetObject(), canvas->Find("row"), canvas->Find("label")}) {
+            object->SetScale({1, 1});
+        }
     }
 }
 
@@ -273,6 +283,13 @@ TEST_F(Culling, ABarThatFillsWhileNothingShowsItCountsNoChangeAndIsDrawnAsItStan
          [&] { sign->GetObject()->SetOpacity(1); }},
         {"hidden and shown", sign, [&] { sign->GetObject()->SetActive(false); },
          [&] { sign->GetObject()->SetActive(true); }},
+        {"flattened and grown again", sign,
+         [&] {
+             sign->GetObject()->SetScale({1, 0});
+         },
+         [&] {
+             sign->GetObject()->SetScale({1, 1});
+         }},
         {"scrolled out of its clip and back", row, [&] { row->GetObject()->SetPositionY(-1000); },
          [&] { row->GetObject()->SetPositionY(0); }},
     };
