@@ -37,7 +37,9 @@ void NoteQuitSignal(int /*signal*/) {
     quitSignalled.store(true, std::memory_order_relaxed);
 }
 
-/// Catches SIGINT and SIGTERM while it lives, and gives them back as they were after.
+/// Catches SIGINT and SIGTERM while it lives, where they would end the process, and gives them back as they were after.
+/// One that is ignored, as a shell ignores SIGINT for what it starts in the background, or that the program around the
+/// game handles, is theirs and is left alone.
 class QuitSignals {
 public:
     QuitSignals() {
@@ -45,10 +47,16 @@ public:
         action.sa_handler = NoteQuitSignal;
         action.sa_flags = SA_RESTART;
         sigemptyset(&action.sa_mask);
-        for (std::size_t i = 0; i < caught.size(); ++i) sigaction(caught[i], &action, &before[i]);
+        for (std::size_t i = 0; i < caught.size(); ++i) {
+            sigaction(caught[i], nullptr, &before[i]);
+            taken[i] = before[i].sa_handler == SIG_DFL;
+            if (taken[i]) sigaction(caught[i], &action, nullptr);
+        }
     }
     ~QuitSignals() {
-        for (std::size_t i = 0; i < caught.size(); ++i) sigaction(caught[i], &before[i], nullptr);
+        for (std::size_t i = 0; i < caught.size(); ++i) {
+            if (taken[i]) sigaction(caught[i], &before[i], nullptr);
+        }
     }
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
@@ -59,6 +67,7 @@ public:
 private:
     static constexpr std::array caught{SIGINT, SIGTERM};
     std::array<struct sigaction, caught.size()> before{};
+    std::array<bool, caught.size()> taken{};
 };
 
 class DesktopDevice final : public Device {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -75,6 +77,48 @@ TEST_F(DeviceDesktop, ReportsMinimisingAndSignalsButNotLosingTheKeyboard) {
     std::vector<Type> seen;
     while (const auto event = device->PollEvent()) seen.push_back(event->type);
     EXPECT_THAT(seen, testing::ElementsAre(Type::Background, Type::Foreground, Type::Quit));
+}
+
+/// As the program around the game might handle a signal itself.
+std::atomic<int> heardAround = 0;
+
+void HearAround(int /*signal*/) {
+    ++heardAround;
+}
+
+TEST_F(DeviceDesktop, QuitsAtASignalOnlyWhereItWouldHaveEndedTheProgramAndGivesTheSignalBack) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    using Handler = void (*)(int);
+    const auto handlerOf = [](int signal) {
+        struct sigaction now {};
+        sigaction(signal, nullptr, &now);
+        return now.sa_handler;
+    };
+    const struct {
+        std::string_view what;
+        int signal;
+        Handler before;
+        bool quits;
+    } cases[] = {
+        {"SIGINT", SIGINT, SIG_DFL, true},
+        {"SIGTERM", SIGTERM, SIG_DFL, true},
+        {"SIGINT ignored, as a shell ignores it for what it starts in the background", SIGINT, SIG_IGN, false},
+        {"SIGTERM handled around the game", SIGTERM, HearAround, false},
+    };
+    for (const auto& [what, signal, before, quits] : cases) {
+        const Handler outside = std::signal(signal, before);
+        heardAround = 0;
+        {
+            const auto device = MakeDesktopDevice({"assets", folder});
+            std::raise(signal);
+            std::vector<Type> seen;
+            while (const auto event = device->PollEvent()) seen.push_back(event->type);
+            EXPECT_EQ(std::ranges::count(seen, Type::Quit), quits ? 1 : 0) << what;
+        }
+        EXPECT_EQ(heardAround.load(), before == HearAround ? 1 : 0) << what;
+        EXPECT_EQ(handlerOf(signal), before) << what;
+        std::signal(signal, outside);
+    }
 }
 
 /// On a real display, which the test named DeviceOnDisplay gives it under xvfb-run.
