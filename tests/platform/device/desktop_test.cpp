@@ -6,8 +6,8 @@
 #include <thread>
 
 #include <SDL_syswm.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
-#include <dlfcn.h>
 #include <xcb/xcb.h>
 
 #include "platform/device/device_test.hpp"
@@ -169,14 +169,8 @@ protected:
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
         ASSERT_TRUE(SDL_GetWindowWMInfo(SDL_GetWindowFromID(WindowId()), &info));
-        void* library = dlopen("libX11-xcb.so.1", RTLD_NOW);
-        ASSERT_NE(library, nullptr);
-        const auto connectionOf =
-            reinterpret_cast<xcb_connection_t* (*)(Display*)>(dlsym(library, "XGetXCBConnection"));
-        ASSERT_NE(connectionOf, nullptr);
-        xcb_connection_t* connection = connectionOf(info.info.x11.display);
+        xcb_connection_t* connection = XGetXCBConnection(info.info.x11.display);
         std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-        dlclose(library);
     }
 
     static Uint32 WindowId() {
