@@ -1,5 +1,7 @@
 #include "platform/engine/canvas/image.hpp"
 
+#include <limits>
+
 #include "platform/engine/layout/attributes.hpp"
 
 namespace gw {
@@ -62,12 +64,42 @@ struct Painter {
         const std::array to{part.min, part.min + low * scale, part.max - high * scale, part.max};
         const std::array from{Vec2{0, 0}, low, picture->middle.max, picture->size};
         const Patch source{picture->opaque, picture->uv};
-        for (std::size_t y = 0; y < 3; ++y) {
-            for (std::size_t x = 0; x < 3; ++x) {
-                Add({{{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}},
-                     {source.TexelAt({from[x].x, from[y + 1].y}), source.TexelAt({from[x + 1].x, from[y].y})}});
+        const Edges columns = EdgesOf(from, to, 0);
+        const Edges rows = EdgesOf(from, to, 1);
+        for (std::size_t y = 0; y + 1 < rows.count; ++y) {
+            for (std::size_t x = 0; x + 1 < columns.count; ++x) {
+                const std::size_t left = columns.at[x], right = columns.at[x + 1];
+                const std::size_t bottom = rows.at[y], top = rows.at[y + 1];
+                Add({{{to[left].x, to[bottom].y}, {to[right].x, to[top].y}},
+                     {source.TexelAt({from[left].x, from[top].y}), source.TexelAt({from[right].x, from[bottom].y})}});
             }
         }
+    }
+
+    /// Which of a nine-slice's four edges along one axis part pieces that map art pixels to the object's space each
+    /// by a map of its own. Neighbours that share one, such as the three columns of a picture drawn at its own width or
+    /// the three rows of a bar stretched only sideways, are parts of one piece: drawn whole, the same texels land on
+    /// the same pixels.
+    struct Edges {
+        std::array<std::size_t, 4> at{};
+        std::size_t count = 0;
+    };
+    Edges EdgesOf(const std::array<Vec2, 4>& from, const std::array<Vec2, 4>& to, int axis) const {
+        // A 256th of a screen unit: below what the rasteriser tells apart, above what a float loses in these sums.
+        const float sameSpot = 1 / (256 * std::max(glm::length(axis == 0 ? placement.toScreen.x : placement.toScreen.y),
+                                                   std::numeric_limits<float>::min()));
+        Edges edges{{0}, 1};
+        for (std::size_t edge = 1; edge < 3; ++edge) {
+            // The edge stays if the piece from the last one kept cannot run on through it to the next by one map.
+            const std::size_t start = edges.at[edges.count - 1];
+            const float art = from[edge + 1][axis] - from[start][axis];
+            const float drawn = to[edge + 1][axis] - to[start][axis];
+            const float reached =
+                art > 0 ? to[start][axis] + (from[edge][axis] - from[start][axis]) / art * drawn : to[edge][axis];
+            if (std::abs(reached - to[edge][axis]) > sameSpot) edges.at[edges.count++] = edge;
+        }
+        edges.at[edges.count++] = 3;
+        return edges;
     }
 
     void Tiles(const Rect& rect) const {
