@@ -1,6 +1,7 @@
 #include "platform/engine/render/visual.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 #include "platform/engine/layout/attributes.hpp"
@@ -13,6 +14,19 @@ namespace {
 Rect Grown(const Rect& rect, float margin) {
     return {rect.min - margin, rect.max + margin};
 }
+
+/// Each line of the cache that `size` bytes from `start` lie on.
+void PrefetchSpan(const void* start, std::size_t size) {
+    constexpr std::uintptr_t line = 64;
+    const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(start) & ~(line - 1);
+    for (std::uintptr_t at = first; at < reinterpret_cast<std::uintptr_t>(start) + size; at += line) {
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
+    }
+}
+
+/// How many placements ahead of the one drawn its visual is asked for; what the visual points to is asked for half
+/// as far ahead, once the visual itself has come.
+constexpr std::size_t drawAhead = 8;
 
 }  // namespace
 
@@ -91,18 +105,40 @@ void VisualCollector::Order() {
     }
 }
 
+void VisualCollector::PrefetchVisual(const Placement& placement) {
+    PrefetchSpan(placement.visual, sizeof(Visual));
+}
+
+void VisualCollector::PrefetchKept(const Placement& placement) {
+    const Visual& visual = *placement.visual;
+    // One listed as before is drawn again without a look at its object.
+    if (!placement.asBefore) __builtin_prefetch(&visual.GetObject()->lookChangedIn);
+    const std::vector<device::DrawList::Shape>& shapes = visual.kept.shapes;
+    PrefetchSpan(shapes.data(), std::min<std::size_t>(shapes.size(), 4) * sizeof(device::DrawList::Shape));
+}
+
 void VisualCollector::Draw(device::DrawList& list, int glyphGeneration) {
-    for (const std::uint32_t index : order) {
-        const Placement& placement = placements[index];
+    for (std::size_t at = 0; at < order.size(); ++at) {
+        if (at + drawAhead < order.size()) PrefetchVisual(placements[order[at + drawAhead]]);
+        if (at + drawAhead / 2 < order.size()) PrefetchKept(placements[order[at + drawAhead / 2]]);
+        const Placement& placement = placements[order[at]];
         // A flat transform, such as a scale of 0 that a tween grows from, covers no pixel.
         if (placement.opacity <= 0 || placement.toScreen.IsFlat()) continue;
         list.SetClip(placement.clip);
         Visual& visual = *placement.visual;
+        Visual::Kept& kept = visual.kept;
+        // Listed as before, in a branch where nothing has changed, it stands where the last collection drew it and
+        // draws what it drew there, as long as that collection drew it and the glyph pages stay the same: only a
+        // visual that draws from its object keeps a span.
+        if (placement.asBefore && kept.seenIn == seenBefore && kept.glyphGeneration == glyphGeneration) {
+            list.AddPiece(kept.shapes);
+            kept.seenIn = seenIn;
+            continue;
+        }
         if (!visual.DrawsFromItsObject()) {
             visual.Draw(list, placement);
             continue;
         }
-        Visual::Kept& kept = visual.kept;
         if (culls && KeptIsRight(visual, placement, glyphGeneration)) {
             list.AddPiece(kept.shapes);
             kept.seenIn = seenIn;
@@ -215,6 +251,10 @@ bool VisualCollector::ListAsBefore(const Object& object, const Placement& here) 
     const std::size_t first = placements.size();
     const auto from = placedBefore.begin() + branch.first;
     placements.insert(placements.end(), from, from + branch.count);
+    for (auto placement = placements.begin() + static_cast<std::ptrdiff_t>(first); placement != placements.end();
+         ++placement) {
+        placement->asBefore = true;
+    }
     Listed(object, first, here);
     return true;
 }

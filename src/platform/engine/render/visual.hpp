@@ -34,6 +34,8 @@ struct Placement {
     bool takesInput = true;
     /// Below a screen canvas, not in the world.
     bool onScreen = false;
+    /// Listed again as the last collection listed it, in a branch where nothing has changed since.
+    bool asBefore = false;
 
     /// Adds a rectangle of the object's own space to the frame.
     void AddQuad(device::DrawList& list, const Rect& local, device::TextureId texture, const Rect& uv, Color color,
@@ -155,6 +157,11 @@ private:
     bool ListAsBefore(const Object& object, const Placement& here);
     /// Whether what a visual drew last time is still what it draws at this placement.
     bool KeptIsRight(const Visual& visual, const Placement& placement, int glyphGeneration) const;
+    /// Asks for what drawing a placement reads before it is needed, in two steps: its visual, and then what the
+    /// visual points to. After the sleep between two steps the caches have lost them, and they lie apart on the heap,
+    /// so that drawing one after the other would wait for memory at each.
+    static void PrefetchVisual(const Placement& placement);
+    static void PrefetchKept(const Placement& placement);
 
     bool culls;
     /// The span in which the collection that runs was begun, and the last one; 0 for none.
