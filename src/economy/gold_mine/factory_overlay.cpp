@@ -50,10 +50,6 @@ void FactoryOverlay::Show(const FactoryProduction& production, int slot, Vec2 ro
     ShowLevels(production);
 }
 
-void FactoryOverlay::ShowCycle(float fill) {
-    productProgressImage->SetFillAmount(fill);
-}
-
 void FactoryOverlay::ShowProduct(const FactoryProduction& production, const Product& product) {
     ShowContainers(production);
     Tween::KillAll(capacityProgressImage);

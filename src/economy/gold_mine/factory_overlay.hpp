@@ -21,7 +21,8 @@ public:
     /// `roof` is the top of the building, in world units from its foot.
     void Show(const FactoryProduction& production, int slot, Vec2 roof);
 
-    void ShowCycle(float fill);
+    /// The bar of the running cycle, which its factory fills in every step.
+    Image* CycleBar() const { return productProgressImage; }
     void ShowProduct(const FactoryProduction& production, const Product& product);
     void ShowCollected(const FactoryProduction& production, const std::vector<Currency>& collected);
     /// After a purchase.

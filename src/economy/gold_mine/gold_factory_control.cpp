@@ -12,6 +12,7 @@
 #include "economy/gold_mine/gold_factory_data_manager.hpp"
 #include "economy/gold_mine/gold_mine_control.hpp"
 #include "economy/gold_mine/gold_mine_upgrade_display.hpp"
+#include "platform/engine/canvas/image.hpp"
 #include "platform/engine/canvas/toggle.hpp"
 #include "platform/engine/render/sprite.hpp"
 #include "ui/input/click_2d_item.hpp"
@@ -36,6 +37,7 @@ FactoryBoosts GoldFactoryControl::Boosts() {
 void GoldFactoryControl::OnCreate() {
     look = Find<FactoryLook>("building");
     overlay = Find<FactoryOverlay>("overlay");
+    cycleBar = overlay->CycleBar();
     Find<Click2dItem>("building")->OnClick.Subscribe(this, &GoldFactoryControl::OnClickBuildingBtn);
     overlay->productCapacityObj->SetOnClick(this, &GoldFactoryControl::OnClickGetProduct);
     GoldMineControl::OnAutoCollect.Subscribe(this, &GoldFactoryControl::OnAutoCollectChange);
@@ -64,7 +66,7 @@ void GoldFactoryControl::RemoveFactory() {
 void GoldFactoryControl::OnUpdate() {
     if (!production) return;
     const auto product = production->Advance(Time::Delta(), Boosts());
-    overlay->ShowCycle(production->CycleFill());
+    cycleBar->SetFillAmount(production->CycleFill());
     if (!product) return;
     overlay->ShowProduct(*production, *product);
     if (GoldMineControl::IsAutoCollect()) return OnClickGetProduct();

@@ -11,6 +11,7 @@ class AnimBuildTwControl;
 class Button;
 class FactoryLook;
 class FactoryOverlay;
+class Image;
 
 /// One slot of the gold mine on the home map: first a construction site, then a factory that produces while the scene
 /// stands. Layout: `gold_mine/factory`.
@@ -62,6 +63,8 @@ private:
     std::optional<FactoryProduction> production;
     Handle<FactoryLook> look;
     Handle<FactoryOverlay> overlay;
+    /// The overlay's bar of the cycle, held here so that a step reaches it without the overlay.
+    Handle<Image> cycleBar;
     Handle<AnimBuildTwControl> site;
 };
 

@@ -158,8 +158,9 @@ void Image::SetFillAmount(float amount) {
     const float fill = amount > 0 ? std::min(amount, 1.0f) : 0;
     if (fill == fillAmount) return;
     fillAmount = fill;
-    // What is hidden is not seen to change; its drawn bounds are its rectangle, whatever its fill.
-    if (GetObject()->IsActive() && !ForgetIfLeftOut()) GetObject()->NoteChange();
+    // What is hidden is not seen to change; its drawn bounds are its rectangle, whatever its fill. What the last frame
+    // left out is drawn afresh when it is seen again, so the object itself is not read: a hidden one is forgotten too.
+    if (!ForgetIfLeftOut()) GetObject()->NoteChange();
 }
 
 void Image::Draw(device::DrawList& list, const Placement& placement) {
