@@ -307,6 +307,30 @@ TEST_F(Culling, ABarThatFillsWhileNothingShowsItCountsNoChangeAndIsDrawnAsItStan
     }
 }
 
+/// A square whose shade its object does not see change, as a price's button greys with the wallet: it is drawn
+/// afresh in every collection, even in a branch that stays as it was.
+class Lamp : public Visual {
+public:
+    Color shade{1, 1, 1};
+
+    void Draw(device::DrawList& list, const Placement& placement) override {
+        placement.AddQuad(list, placement.rect, device::whiteTexture, {}, shade);
+    }
+    std::optional<Rect> DrawnBounds(const Rect& rect) const override { return rect; }
+};
+
+TEST_F(Culling, WhatDoesNotDrawFromItsObjectIsDrawnAfreshInABranchThatStaysAsItWas) {
+    Object* post = Build(R"(<screen><node id="post" size="200 200" pos="0 300"/></screen>)")->Find("post");
+    auto* lamp = post->Add<Lamp>();
+    Object* walker = street->Find("walker");
+    for (int frame = 0; frame < 6; ++frame) {
+        // Something else moves, so that each frame is collected while the lamp's branch is listed as before.
+        walker->SetPositionX(-30 + 0.1f * static_cast<float>(frame));
+        if (frame == 4) lamp->shade = {1, 0.5f, 0.2f};
+        EXPECT_EQ(StepAndCompare("a lamp"), 2) << frame;
+    }
+}
+
 TEST_F(Culling, AMovingSceneDrawsWhatEverythingDrawn) {
     std::vector<Object*> walkers;
     for (int i = 0; i < 12; ++i) {
